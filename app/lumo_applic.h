@@ -1,0 +1,76 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "platform/application.h"
+
+class TDecoratedFrame;
+class TWorkZone;
+class TPlayerKey;
+class TWinners;
+
+// The application object: lives for the whole run, builds the main window and
+// everything that must happen before it shows (language, texts, settings,
+// splash, high-score file), holds the settings, and answers the menu.
+//
+// Menu commands 50001 to 50013 are answered here, in TLumoApplic's response
+// table, not in TWorkZone's: the frame hands a command that no window takes
+// on to the application. TWorkZone's F1 key calls CmHelpContents directly.
+class TLumoApplic : public TApplication {
+public:
+    TLumoApplic();
+    ~TLumoApplic() override;
+
+    TDecoratedFrame* Frame = nullptr;       // the main window
+    TWorkZone* WorkZone = nullptr;          // the frame's client window
+    TPlayerKey* PlayerKeyDialog = nullptr;  // while command 50003 runs it
+    bool ShowSplash = true;                 // setting "Show splash"
+    bool PlaySounds = true;                 // setting "Play sounds"
+    bool ShowCells = true;                  // setting "Show cells"
+    bool MagnetMouse = true;                // setting "Magnet mouse"
+    int32_t Language = 5;                   // 1 English, 2 French, 3 Japanese; 5 until settled
+    int32_t SavedLanguage = 5;              // what the next write of "Language" stores
+    TWinners* WinnersDialog = nullptr;      // while RecordResult runs it
+
+    // The high-score file, relative to the current directory.
+    static constexpr const char* HighScoreFile = "data001.dau";
+
+    // Settings store. ReadSettings reads all five values; false (after its
+    // message) when the key cannot be opened. SaveSettings(true) writes
+    // "Show splash" and "Language" (from SavedLanguage), SaveSettings(false)
+    // the three play flags; it never creates the key.
+    bool ReadSettings();
+    void SaveSettings(bool splashAndLanguage);
+
+    // End of a game: seatFlags holds one byte per seat of the game (index
+    // seat - 1), non-zero for a seat whose player is recorded; level 1 to 3,
+    // timeCode hours x 10000 + minutes x 100 + seconds, score the best score.
+    // Runs the winners dialog per flagged seat, stores the records and shows
+    // the high scores.
+    void RecordResult(std::span<const unsigned char> seatFlags, int level, int timeCode, int score);
+
+    // The high scores dialog over the main window.
+    void ShowHighScores();
+
+    // Menu commands.
+    void CmNewGame();       // 50001
+    void CmPlayerKeys();    // 50003
+    void CmStartGame();     // 50004
+    void CmHighScores();    // 50005
+    void CmOptions();       // 50006
+    void CmQuit();          // 50007
+    void CmHelpContents();  // 50009, and F1 in the work zone
+    void CmHelpTopic();     // 50010
+    void CmAboutTeam();     // 50012
+    void CmAboutLumo();     // 50013
+
+protected:
+    void InitMainWindow() override;
+
+private:
+    void ReadLanguage();
+    void MakeHighScoreFile();
+    std::string HelpFileName() const;
+};
