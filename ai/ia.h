@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/window.h"
+
+class TWorkZone;
+class TDispatcher;
+class TGameArea;
+class TLumoCell;
+
+// A computer player: a child window of the work zone that draws nothing and
+// only answers UM_YOURTURN by posting its chosen cell, as a person's click
+// would. It reads the board and asks the turn controller for the rules and
+// the measures, which work for the seat to move, that is its own seat.
+class TIA : public TWindow {
+public:
+    // The strategies a turn may pick by; None means "draw one".
+    enum TStrategy { None = -10, AnyCell = 1, EmptyCell, BestCell, EnclosedCell };
+
+    TIA(TWorkZone* workZone, int level, int seat);
+    ~TIA() override;
+    void SetupWindow() override;
+
+    // The seat's start corner holds its first lumo before the first turn.
+    void MarkStart(int column, int row);
+    void EvYourTurn(uintptr_t wParam, intptr_t lParam);   // UM_YOURTURN
+    // Steers a pick the seat already wholly owns towards a neighbour worth
+    // filling, at most two steps away; column and row (0-based) move in place.
+    bool RefineTarget(int& column, int& row, TLumoCell* cell, char arrival, int depth);
+
+    TWorkZone* WorkZone;
+    TDispatcher* Dispatcher;
+    TGameArea* GameArea;
+    uint8_t Candidates[19][15];   // [column - 1][row - 1]: choosable at the last refresh
+    int32_t Level;
+    int32_t Seat;
+    int32_t CandidateCount;
+    int32_t SingleRun;            // turns in a row with a single candidate
+    int32_t Strategy;             // a TStrategy kept for the next turn, or None
+};

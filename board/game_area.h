@@ -1,0 +1,82 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/window.h"
+
+class TWorkZone;
+class TDispatcher;
+class TLumoCell;
+class TCellPos;
+class TBitmap;
+class TMemoryDC;
+class TDC;
+
+// The window that shows the board, and the holder of the board itself: it
+// creates, links, owns and deletes every cell and position. The board half
+// lives in board/game_area_board.cpp, the drawing and input half in
+// screen/game_area_view.cpp.
+class TGameArea : public TWindow {
+public:
+    // --- board half (board/game_area_board.cpp) ---
+    explicit TGameArea(TWorkZone* parent);
+    ~TGameArea() override;
+    void SetupWindow() override;
+
+    // Resizes the main window and the game area, deletes the old board and
+    // builds a new Rows x Columns one, drawing every cell's background.
+    void BuildBoard();
+    // Deletes every cell and position; CursorCell, FirstCell, FirstPos null.
+    void FreeBoard();
+    // The position at column and row, both counted from 1 and on the board.
+    TCellPos* PosAt(int column, int row) const;
+    // value 1..4 writes that seat into slots 1..count; -1 removes count lumos
+    // from slot 3 down (0 does the same silently); 5 sets OwnerSet. Plays the
+    // matching sound and redraws the slots.
+    void SetCellSlots(TLumoCell* cell, int value, int count);
+    void ClearVisited();
+
+    // Seat s's start corner (column, row), counted from 1; seat 2 takes the
+    // bottom-left corner when HumanPlayers + ComputerPlayers is 2.
+    void StartCorner(int seat, int& column, int& row) const;
+    // Whether the cell at column, row (from 1) is a junction on this board size.
+    bool IsJunction(int column, int row) const;
+
+    // --- view half (screen/game_area_view.cpp) ---
+    void Paint(TDC& dc, bool erase, const TRect& rect) override;
+    void EvMouseMove(unsigned modKeys, const TPoint& point);
+    void EvLButtonDown(unsigned modKeys, const TPoint& point);
+    void KeyAction(int action);
+    void BeginTurn(int seat, int kind);
+    void FlashCell(TLumoCell* cell);
+    void EraseCursor();
+    void DrawCursor(TCellPos* pos);
+    void DrawSlots(TCellPos* pos);
+    void DrawSlot(TCellPos* pos, int spriteRow, int slot);
+    void DrawCellBackground(TCellPos* pos);
+    void DrawSprite(TDC& windowDC, TDC& spriteDC, int x, int y, int width, int height,
+                    int maskX, int maskY, int pictureX, int pictureY);
+    void PlaySound(const TResource& wave);
+
+    // --- fields, in this order ---
+    TWorkZone* WorkZone;
+    int32_t Columns;
+    int32_t Rows;
+    TLumoCell* FirstCell;
+    TLumoCell* CursorCell;
+    TLumoCell* PlayerCursor[4];   // seats 1..4 at index 0..3
+    TCellPos* FirstPos;
+    TBitmap* Pictures;            // IDBMP_GAMEAREA_PICTURES
+    TResource SoundSet;           // IDWAV_LUMOSET
+    TResource SoundDel;           // IDWAV_LUMODEL
+    TResource SoundOwnerSet;      // IDWAV_LUMOOWNERSET
+    TMemoryDC* BackBuffer;        // 760 x 600, the largest board
+    int32_t HumanPlayers;
+    int32_t ComputerPlayers;
+    TDispatcher* Dispatcher;      // stored by the turn controller's constructor
+    int32_t CurrentPlayer;        // seat for a person, minus the seat for a computer player
+
+    // Counts the boards built so far. The turn controller drops a choice that
+    // was queued before the latest rebuild (see TDispatcher::EvBoardRebuilt).
+    uint32_t BoardGeneration;
+};

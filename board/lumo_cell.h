@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+
+class TCellPos;
+
+// One cell of the board: three slots for lumos of one seat at a time, the four
+// compass links to its neighbours (null at the board's edge) and the flags the
+// rules and the view need. The game area owns every cell and links them.
+class TLumoCell {
+public:
+    TLumoCell();
+
+    // 'N', 'E', 'S', 'W'; any other letter has no link.
+    TLumoCell* GetNeighbour(char dir) const;
+    void SetNeighbour(char dir, TLumoCell* cell);
+
+    // Slot numbers are 1, 2 or 3.
+    void SetSlot(int slot, int value);
+    void SetDrawnSlot(int slot, int value);
+
+    bool HasLumoOf(int p) const;
+    int CountLumosOf(int p) const;
+    bool HasForeignLumo(int p) const;
+    int CountForeignLumos(int p) const;
+    bool IsWhollyOwnedBy(int p) const;
+    bool IsEmpty() const;
+    bool IsFull() const;
+
+    // For a walk that has just entered this cell moving in direction dir:
+    // true when no neighbour other than the one it came from is still open
+    // (unvisited and not owner-set).
+    bool IsDeadEnd(char dir) const;
+    // True when every existing neighbour is wholly the holder's (slot 1),
+    // owner-set, or a full junction.
+    bool IsEnclosed() const;
+
+    TLumoCell* North;
+    TLumoCell* East;
+    TLumoCell* South;
+    TLumoCell* West;
+    TCellPos* Pos;
+    int32_t Slots[3];       // slots 1..3 at index 0..2: seat 1..4, or -1 when empty
+    int32_t DrawnSlots[3];  // what the view shows of each slot
+    uint8_t OwnerSet;
+    uint8_t HasCursor;
+    uint8_t Visited;
+    int32_t Kind;           // 1 for a junction cell, -1 otherwise
+};
