@@ -24,6 +24,7 @@ public:
     static constexpr int KeyRows = 4;
     static constexpr int KeyColumns = 5;   // 0 north, 1 east, 2 south, 3 west, 4 choose
     static const int32_t DefaultKeys[KeyRows][KeyColumns];
+    static const TResponseTable<TWorkZone> Responses;
 
     explicit TWorkZone(TLumoApplic* app);
     ~TWorkZone() override;
