@@ -24,10 +24,12 @@ public:
 
     // The seat's start corner holds its first lumo before the first turn.
     void MarkStart(int column, int row);
-    void EvYourTurn(uintptr_t wParam, intptr_t lParam);   // UM_YOURTURN
+    void EvYourTurn(WPARAM wParam, LPARAM lParam);   // UM_YOURTURN
     // Steers a pick the seat already wholly owns towards a neighbour worth
     // filling, at most two steps away; column and row (0-based) move in place.
     bool RefineTarget(int& column, int& row, TLumoCell* cell, char arrival, int depth);
+
+    static const TResponseTable<TIA> Responses;
 
     TWorkZone* WorkZone;
     TDispatcher* Dispatcher;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "platform/resources.h"
 #include "platform/window.h"
 
 class TWorkZone;
@@ -57,6 +58,8 @@ public:
     void DrawSprite(TDC& windowDC, TDC& spriteDC, int x, int y, int width, int height,
                     int maskX, int maskY, int pictureX, int pictureY);
     void PlaySound(const TResource& wave);
+
+    static const TResponseTable<TGameArea> Responses;
 
     // --- fields, in this order ---
     TWorkZone* WorkZone;

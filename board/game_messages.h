@@ -1,12 +1,12 @@
 #pragma once
 
-#include <cstdint>
+#include "platform/win_types.h"
 
 // The game's own window messages, all within the one UI thread. lParam is 0.
-constexpr uint32_t UM_YOURTURN = 2001;     // turn controller posts to a computer player; wParam 0
-constexpr uint32_t UM_CELLCHOSEN = 2002;   // view or computer player posts to the turn controller; wParam the TLumoCell
-constexpr uint32_t UM_GIVEUP = 2003;       // computer player sends to the turn controller; wParam the seat
-constexpr uint32_t UM_KEYCAPTURED = 2004;  // key-capture edit posts to the player keys dialog; wParam the virtual key
+constexpr UINT UM_YOURTURN = 2001;     // turn controller posts to a computer player; wParam 0
+constexpr UINT UM_CELLCHOSEN = 2002;   // view or computer player posts to the turn controller; wParam the TLumoCell
+constexpr UINT UM_GIVEUP = 2003;       // computer player sends to the turn controller; wParam the seat
+constexpr UINT UM_KEYCAPTURED = 2004;  // key-capture edit posts to the player keys dialog; wParam the virtual key
 // The game area posts this to the turn controller each time it rebuilds the
 // board; wParam is the new board's generation (see TDispatcher::EvBoardRebuilt).
-constexpr uint32_t UM_BOARDREBUILT = 2005;
+constexpr UINT UM_BOARDREBUILT = 2005;

@@ -4,6 +4,7 @@
 #include <ctime>
 
 #include "board/circ.h"
+#include "platform/resources.h"
 #include "platform/window.h"
 
 class TWorkZone;
@@ -72,6 +73,8 @@ public:
     void DrawBarFrame(int seat, FrameLook look);
     void UpdateGauges();
     void PlayPanelSound(const TResource& wave, bool wait);
+
+    static const TResponseTable<TDispatcher> Responses;
 
     // --- fields, in this order ---
     TWorkZone* WorkZone;
