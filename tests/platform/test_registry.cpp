@@ -1,0 +1,331 @@
+#include "platform/registry.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* GameKey = "Software\\Zeltrimo\\Quorvane";
+
+// Each test gets its own XDG_CONFIG_HOME, so no test sees another's settings
+// (nor the user's own).
+class RegistryTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const char* old = std::getenv("XDG_CONFIG_HOME");
+        HadConfigHome = old != nullptr;
+        if (old)
+            OldConfigHome = old;
+        Home = fs::temp_directory_path() /
+               ("svc_registry_" + std::to_string(::getpid()) + "_" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(Home);
+        fs::create_directories(Home);
+        ::setenv("XDG_CONFIG_HOME", Home.c_str(), 1);
+        File = Home / "Zeltrimo" / "Quorvane.conf";
+    }
+
+    void TearDown() override
+    {
+        if (HadConfigHome)
+            ::setenv("XDG_CONFIG_HOME", OldConfigHome.c_str(), 1);
+        else
+            ::unsetenv("XDG_CONFIG_HOME");
+        fs::remove_all(Home);
+    }
+
+    void Install(const std::string& contents = "")
+    {
+        fs::create_directories(File.parent_path());
+        std::ofstream(File, std::ios::binary) << contents;
+    }
+
+    std::string Contents() const
+    {
+        std::ifstream in(File, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+
+    HKEY Open(REGSAM access)
+    {
+        HKEY key = nullptr;
+        EXPECT_EQ(RegOpenKeyEx(HKEY_CURRENT_USER, GameKey, 0, access, &key), ERROR_SUCCESS);
+        return key;
+    }
+
+    static std::vector<BYTE> Read(HKEY key, const char* name, LSTATUS expected = ERROR_SUCCESS)
+    {
+        std::vector<BYTE> data(64, 0xAA);
+        DWORD size = static_cast<DWORD>(data.size());
+        DWORD type = 0;
+        EXPECT_EQ(RegQueryValueEx(key, name, nullptr, &type, data.data(), &size), expected) << name;
+        if (expected != ERROR_SUCCESS)
+            return {};
+        EXPECT_EQ(type, REG_BINARY) << name;
+        data.resize(size);
+        return data;
+    }
+
+    fs::path Home, File;
+    bool HadConfigHome = false;
+    std::string OldConfigHome;
+};
+
+TEST_F(RegistryTest, MissingKeyFailsToOpenAndIsNotCreated)
+{
+    for (REGSAM access : {KEY_READ, KEY_WRITE, KEY_ALL_ACCESS}) {
+        HKEY key = reinterpret_cast<HKEY>(1);
+        EXPECT_EQ(RegOpenKeyEx(HKEY_CURRENT_USER, GameKey, 0, access, &key), ERROR_FILE_NOT_FOUND);
+        EXPECT_EQ(key, nullptr);
+    }
+    EXPECT_FALSE(fs::exists(Home / "Zeltrimo"));
+}
+
+TEST_F(RegistryTest, EmptyFileIsAKeyWithoutValues)
+{
+    Install();
+    HKEY key = Open(KEY_READ);
+    Read(key, "Language", ERROR_FILE_NOT_FOUND);
+    EXPECT_EQ(RegCloseKey(key), ERROR_SUCCESS);
+}
+
+TEST_F(RegistryTest, ValuesRoundTripByteForByte)
+{
+    struct Value {
+        std::string Name;
+        std::vector<BYTE> Data;
+    };
+    const std::vector<Value> values{
+        {"Show splash", {1}},
+        {"Language", {3, 0, 0, 0}},
+        {"Zeros", {0, 0, 0}},
+        {"Odd size", {0xff, 0, 0x7f, 0x80, 0x0a, 0x0d, 0x3d}},
+        {"Empty", {}},
+        {"Quote \" back\\slash = and\nnewline", {0x22, 0x5c}},
+        {"R\xc3\xbc" "ckkehr \xe6\x97\xa5\xe6\x9c\xac", {9}},
+        {"", {0x42}},  // the key's default value
+    };
+    Install();
+    HKEY key = Open(KEY_WRITE);
+    for (const Value& v : values)
+        EXPECT_EQ(RegSetValueEx(key, v.Name.c_str(), 0, REG_BINARY, v.Data.data(), static_cast<DWORD>(v.Data.size())),
+                  ERROR_SUCCESS)
+            << v.Name;
+    RegCloseKey(key);
+
+    key = Open(KEY_READ);
+    for (const Value& v : values)
+        EXPECT_EQ(Read(key, v.Name.c_str()), v.Data) << v.Name;
+    RegCloseKey(key);
+}
+
+TEST_F(RegistryTest, RewritingAValueReplacesItAndKeepsTheOthers)
+{
+    Install();
+    HKEY key = Open(KEY_ALL_ACCESS);
+    const BYTE language[] = {2, 0, 0, 0}, english[] = {1}, on[] = {1};
+    RegSetValueEx(key, "Language", 0, REG_BINARY, language, 4);
+    RegSetValueEx(key, "Show splash", 0, REG_BINARY, on, 1);
+    // Value names ignore case, as in the registry: this replaces "Language".
+    EXPECT_EQ(RegSetValueEx(key, "LANGUAGE", 0, REG_BINARY, english, 1), ERROR_SUCCESS);
+    EXPECT_EQ(Read(key, "language"), std::vector<BYTE>{1});
+    EXPECT_EQ(Read(key, "Show splash"), std::vector<BYTE>{1});
+    RegCloseKey(key);
+}
+
+TEST_F(RegistryTest, QueryGivesTheSizeAndRefusesATooSmallBuffer)
+{
+    Install("\"Language\"=hex:03,00,00,00\n");
+    HKEY key = Open(KEY_READ);
+    DWORD size = 0, type = 0;
+    EXPECT_EQ(RegQueryValueEx(key, "Language", nullptr, &type, nullptr, &size), ERROR_SUCCESS);
+    EXPECT_EQ(size, 4u);
+    EXPECT_EQ(type, REG_BINARY);
+
+    // A value longer than the caller's field leaves the field as it was.
+    BYTE flag = 0xAA;
+    size = 1;
+    EXPECT_EQ(RegQueryValueEx(key, "Language", nullptr, nullptr, &flag, &size), ERROR_MORE_DATA);
+    EXPECT_EQ(size, 4u);
+    EXPECT_EQ(flag, 0xAA);
+    RegCloseKey(key);
+}
+
+TEST_F(RegistryTest, FileIsOneReadableLinePerValue)
+{
+    Install();
+    HKEY key = Open(KEY_WRITE);
+    const BYTE language[] = {1, 0, 0, 0}, off[] = {0};
+    RegSetValueEx(key, "Language", 0, REG_BINARY, language, 4);
+    RegSetValueEx(key, "Play sounds", 0, REG_BINARY, off, 1);
+    RegCloseKey(key);
+    std::string text = Contents();
+    EXPECT_NE(text.find("\n\"Language\"=hex:01,00,00,00\n\"Play sounds\"=hex:00\n"), std::string::npos) << text;
+}
+
+TEST_F(RegistryTest, HandWrittenFileWithCommentsAndCrLfReads)
+{
+    Install("; settings\r\n\r\n# another comment\r\n  \"Show cells\" = hex: 00\r\n\"Other\"=hex(4):2A,00,00,00\r\n");
+    HKEY key = Open(KEY_READ);
+    EXPECT_EQ(Read(key, "Show cells"), std::vector<BYTE>{0});
+    DWORD type = 0, size = 4;
+    BYTE data[4] = {};
+    EXPECT_EQ(RegQueryValueEx(key, "Other", nullptr, &type, data, &size), ERROR_SUCCESS);
+    EXPECT_EQ(type, REG_DWORD);
+    EXPECT_EQ(data[0], 0x2A);
+    RegCloseKey(key);
+}
+
+TEST_F(RegistryTest, MalformedFileFailsCleanlyAndIsLeftAlone)
+{
+    const char* malformed[] = {
+        "garbage\n",
+        "\"Language\"=hex:0\n",
+        "\"Language\"=hex:zz\n",
+        "\"Language\"=hex:01,,02\n",
+        "\"Language\"=dword:00000001\n",
+        "\"Language=hex:01\n",
+        "\"Lang\\q\"=hex:01\n",
+        "\"Language\"=hex(99999999999):01\n",
+        "\"Language\"=hex:01\n\"language\"=hex:02\n",  // one value twice
+    };
+    for (const char* text : malformed) {
+        Install(text);
+        HKEY key = reinterpret_cast<HKEY>(1);
+        EXPECT_EQ(RegOpenKeyEx(HKEY_CURRENT_USER, GameKey, 0, KEY_ALL_ACCESS, &key), ERROR_REGISTRY_CORRUPT) << text;
+        EXPECT_EQ(key, nullptr);
+        EXPECT_EQ(Contents(), text);
+    }
+}
+
+TEST_F(RegistryTest, FileSpoiledAfterOpeningIsNeitherReadNorOverwritten)
+{
+    Install("\"Language\"=hex:01,00,00,00\n");
+    HKEY key = Open(KEY_ALL_ACCESS);
+    std::ofstream(File, std::ios::binary) << "not a settings file";
+    const BYTE on[] = {1};
+    EXPECT_EQ(RegSetValueEx(key, "Show splash", 0, REG_BINARY, on, 1), ERROR_REGISTRY_CORRUPT);
+    Read(key, "Language", ERROR_REGISTRY_CORRUPT);
+    EXPECT_EQ(Contents(), "not a settings file");
+    RegCloseKey(key);
+}
+
+TEST_F(RegistryTest, UnreadableFileFailsToOpen)
+{
+    fs::create_directories(File);  // a directory where the file should be: open() works, read() fails
+    HKEY key = reinterpret_cast<HKEY>(1);
+    EXPECT_EQ(RegOpenKeyEx(HKEY_CURRENT_USER, GameKey, 0, KEY_READ, &key), ERROR_ACCESS_DENIED);
+    EXPECT_EQ(key, nullptr);
+}
+
+TEST_F(RegistryTest, KeyRemovedAfterOpeningIsNotRecreated)
+{
+    Install();
+    HKEY key = Open(KEY_WRITE);
+    fs::remove(File);
+    const BYTE on[] = {1};
+    EXPECT_EQ(RegSetValueEx(key, "Show splash", 0, REG_BINARY, on, 1), ERROR_KEY_DELETED);
+    EXPECT_FALSE(fs::exists(File));
+    RegCloseKey(key);
+}
+
+TEST_F(RegistryTest, WriteReplacesTheFileAndAFailedWriteLeavesTheOldOne)
+{
+    Install();
+    HKEY key = Open(KEY_ALL_ACCESS);
+    const BYTE language[] = {3, 0, 0, 0};
+    ASSERT_EQ(RegSetValueEx(key, "Language", 0, REG_BINARY, language, 4), ERROR_SUCCESS);
+    const std::string before = Contents();
+    struct stat oldFile{};
+    ::stat(File.c_str(), &oldFile);
+
+    // A value too large for the space left: the write stops half way, as on
+    // a full disk or a crash, and the settings file must not be touched.
+    std::vector<BYTE> big(20000, 0x55);
+    struct rlimit saved{};
+    ::getrlimit(RLIMIT_FSIZE, &saved);
+    struct rlimit small = saved;
+    small.rlim_cur = 4096;
+    auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    ::setrlimit(RLIMIT_FSIZE, &small);
+    LSTATUS failed = RegSetValueEx(key, "Big", 0, REG_BINARY, big.data(), static_cast<DWORD>(big.size()));
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+
+    EXPECT_EQ(failed, ERROR_WRITE_FAULT);
+    EXPECT_EQ(Contents(), before);
+    EXPECT_EQ(std::distance(fs::directory_iterator(File.parent_path()), fs::directory_iterator()), 1)
+        << "the half-written temporary file was removed";
+
+    // A write that succeeds puts a whole new file in place: another inode,
+    // never the old file rewritten in place.
+    ASSERT_EQ(RegSetValueEx(key, "Big", 0, REG_BINARY, big.data(), 100), ERROR_SUCCESS);
+    struct stat newFile{};
+    ::stat(File.c_str(), &newFile);
+    EXPECT_NE(newFile.st_ino, oldFile.st_ino);
+    EXPECT_EQ(newFile.st_mode, oldFile.st_mode);
+    EXPECT_EQ(Read(key, "Language"), std::vector<BYTE>(language, language + 4));
+    RegCloseKey(key);
+}
+
+TEST_F(RegistryTest, HandleRightsAndValidityAreChecked)
+{
+    Install("\"Language\"=hex:01,00,00,00\n");
+    HKEY reader = Open(KEY_READ);
+    const BYTE on[] = {1};
+    EXPECT_EQ(RegSetValueEx(reader, "Show splash", 0, REG_BINARY, on, 1), ERROR_ACCESS_DENIED);
+    HKEY writer = Open(KEY_WRITE);
+    DWORD size = 4;
+    BYTE data[4];
+    EXPECT_EQ(RegQueryValueEx(writer, "Language", nullptr, nullptr, data, &size), ERROR_ACCESS_DENIED);
+    EXPECT_EQ(RegCloseKey(writer), ERROR_SUCCESS);
+    EXPECT_EQ(RegCloseKey(reader), ERROR_SUCCESS);
+    EXPECT_EQ(RegCloseKey(nullptr), ERROR_INVALID_HANDLE);
+}
+
+TEST_F(RegistryTest, ConfigHomeFallsBackToDotConfigAndKeyPathsStayInside)
+{
+    fs::create_directories(Home / ".config" / "Zeltrimo");
+    std::ofstream(Home / ".config" / "Zeltrimo" / "Quorvane.conf") << "\"Language\"=hex:02,00,00,00\n";
+    const char* oldHome = std::getenv("HOME");
+    std::string savedHome = oldHome ? oldHome : "";
+    ::setenv("HOME", Home.c_str(), 1);
+    for (const char* configHome : {"", "relative/dir"}) {
+        ::setenv("XDG_CONFIG_HOME", configHome, 1);
+        HKEY key = nullptr;
+        EXPECT_EQ(RegOpenKeyEx(HKEY_CURRENT_USER, GameKey, 0, KEY_READ, &key), ERROR_SUCCESS) << configHome;
+        if (key) {
+            EXPECT_EQ(Read(key, "Language"), (std::vector<BYTE>{2, 0, 0, 0}));
+            RegCloseKey(key);
+        }
+    }
+    ::unsetenv("XDG_CONFIG_HOME");
+    HKEY key = nullptr;
+    EXPECT_EQ(RegOpenKeyEx(HKEY_CURRENT_USER, GameKey, 0, KEY_READ, &key), ERROR_SUCCESS);
+    RegCloseKey(key);
+    ::setenv("HOME", savedHome.c_str(), 1);
+
+    ::setenv("XDG_CONFIG_HOME", (Home / ".config").c_str(), 1);
+    for (const char* outside : {"Software\\Zeltrimo\\..\\Zeltrimo\\Quorvane", "Software\\Zeltrimo/Quorvane",
+                                "Software\\\\Zeltrimo\\Quorvane", "Zeltrimo\\Quorvane", "Software"}) {
+        key = reinterpret_cast<HKEY>(1);
+        EXPECT_EQ(RegOpenKeyEx(HKEY_CURRENT_USER, outside, 0, KEY_READ, &key), ERROR_FILE_NOT_FOUND) << outside;
+        EXPECT_EQ(key, nullptr);
+    }
+}
+
+}  // namespace
