@@ -1,6 +1,6 @@
 #pragma once
 
-#include <cstdint>
+#include "platform/win_types.h"
 
 // The registry calls the game makes, with their names, shapes and result codes.
 //
@@ -12,9 +12,6 @@
 // the file atomically, so a crash never leaves half a settings file. The file
 // format is described in platform/README-services.md.
 
-using BYTE = std::uint8_t;
-using DWORD = std::uint32_t;
-using LONG = std::int32_t;
 using LSTATUS = LONG;
 using REGSAM = DWORD;
 

@@ -1,0 +1,253 @@
+#include "platform/help_viewer.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QPointer>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTextBrowser>
+#include <QToolButton>
+#include <QUrl>
+#include <QVBoxLayout>
+#include <QWidget>
+
+// The viewer's window: a row of buttons over the page. The buttons carry the
+// style's arrow and home icons rather than words, since the viewer shows help
+// in every language of the game.
+struct THelpViewer::TView {
+    QPointer<QWidget> Frame;
+    QTextBrowser* Page = nullptr;
+    QToolButton* BackButton = nullptr;
+    QToolButton* ForwardButton = nullptr;
+    QString Problem;  // the message shown in place of a page
+
+    QUrl Start;  // the file the help command opened last: Contents shows its start
+};
+
+namespace {
+
+QString PathOf(const std::string& file)
+{
+    QString path = QString::fromUtf8(file.c_str());
+    path.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    return QDir::current().absoluteFilePath(path);
+}
+
+QUrl WithoutFragment(QUrl url)
+{
+    url.setFragment(QString());
+    return url;
+}
+
+}  // namespace
+
+THelpViewer& THelpViewer::Instance()
+{
+    // Never destroyed: its window goes with the application (see View).
+    static THelpViewer* viewer = new THelpViewer;
+    return *viewer;
+}
+
+THelpViewer::THelpViewer() : Window(std::make_unique<TView>()) {}
+
+THelpViewer::~THelpViewer() = default;
+
+THelpViewer::TView& THelpViewer::View()
+{
+    TView& view = *Window;
+    if (view.Frame)
+        return view;
+
+    auto* frame = new QWidget(nullptr, Qt::Window);
+    frame->setAttribute(Qt::WA_DeleteOnClose, false);
+    frame->setWindowTitle(QStringLiteral("Help"));
+    auto* layout = new QVBoxLayout(frame);
+    layout->setContentsMargins(4, 4, 4, 4);
+    auto* buttons = new QHBoxLayout;
+    auto makeButton = [frame, buttons](QStyle::StandardPixmap icon, const char* tip) {
+        auto* button = new QToolButton(frame);
+        button->setIcon(frame->style()->standardIcon(icon));
+        button->setToolTip(QString::fromUtf8(tip));
+        button->setAutoRaise(true);
+        buttons->addWidget(button);
+        return button;
+    };
+    view.BackButton = makeButton(QStyle::SP_ArrowBack, "Back");
+    view.ForwardButton = makeButton(QStyle::SP_ArrowForward, "Forward");
+    QToolButton* contents = makeButton(QStyle::SP_DirHomeIcon, "Contents");
+    buttons->addStretch();
+    layout->addLayout(buttons);
+
+    view.Page = new QTextBrowser(frame);
+    view.Page->setOpenLinks(false);  // links are ours to follow: other files open as HTML too
+    layout->addWidget(view.Page);
+    view.BackButton->setEnabled(false);
+    view.ForwardButton->setEnabled(false);
+
+    THelpViewer* self = this;
+    QObject::connect(view.BackButton, &QToolButton::clicked, frame, [self] { self->Back(); });
+    QObject::connect(view.ForwardButton, &QToolButton::clicked, frame, [self] { self->Forward(); });
+    QObject::connect(contents, &QToolButton::clicked, frame, [self] { self->Contents(); });
+    QObject::connect(view.Page, &QTextBrowser::anchorClicked, frame,
+                     [self](const QUrl& url) { self->FollowLink(url.toString().toStdString()); });
+    QObject::connect(view.Page, &QTextBrowser::backwardAvailable, view.BackButton, &QWidget::setEnabled);
+    QObject::connect(view.Page, &QTextBrowser::forwardAvailable, view.ForwardButton, &QWidget::setEnabled);
+    QObject::connect(view.Page, &QTextBrowser::sourceChanged, frame, [&view] {
+        QString title = view.Page->documentTitle();
+        view.Frame->setWindowTitle(title.isEmpty() ? QFileInfo(view.Page->source().toLocalFile()).completeBaseName()
+                                                   : title);
+    });
+    // The window must not outlive the application it belongs to.
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, frame, &QObject::deleteLater);
+
+    frame->resize(640, 560);
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        frame->move(screen->availableGeometry().center() - frame->rect().center());
+    view.Frame = frame;
+    return view;
+}
+
+bool THelpViewer::Open(const std::string& file, const std::string& anchor)
+{
+    // The help command rereads the file, which may have changed since it was
+    // last shown; Contents goes to the start of this file from now on.
+    bool found = Show(file, anchor, true);
+    if (found)
+        Window->Start = WithoutFragment(Window->Page->source());
+    return found;
+}
+
+bool THelpViewer::Show(const std::string& file, const std::string& anchor, bool reread)
+{
+    TView& view = View();
+    QFileInfo info(PathOf(file));
+    bool found = info.isFile() && info.isReadable();
+    if (found) {
+        QUrl url = QUrl::fromLocalFile(info.absoluteFilePath());
+        // setSource on the file already loaded only scrolls: load it again
+        // when it is to be reread or when a message stands in its place.
+        if ((reread || !view.Problem.isEmpty()) && WithoutFragment(view.Page->source()) == url)
+            view.Page->reload();
+        view.Problem.clear();
+        if (!anchor.empty())
+            url.setFragment(QString::fromStdString(anchor));
+        view.Page->setSource(url, QTextDocument::HtmlResource);
+    } else {
+        QString shown = QString::fromUtf8(file.c_str()).replace(QLatin1Char('\\'), QLatin1Char('/'));
+        view.Problem = QStringLiteral("The help file \u201C%1\u201D cannot be found or cannot be read.").arg(shown);
+        view.Page->setHtml(QStringLiteral("<p>%1</p>").arg(view.Problem.toHtmlEscaped()));
+        view.Frame->setWindowTitle(QStringLiteral("Help"));
+        view.BackButton->setEnabled(view.Page->source().isValid());
+        view.ForwardButton->setEnabled(false);
+    }
+    view.Frame->show();
+    view.Frame->raise();
+    view.Frame->activateWindow();
+    return found;
+}
+
+void THelpViewer::Close()
+{
+    if (Window->Frame)
+        Window->Frame->hide();
+}
+
+void THelpViewer::Back()
+{
+    TView& view = View();
+    if (!view.Problem.isEmpty() && view.Page->source().isValid()) {
+        // The message stands in front of the last page: going back shows that page again.
+        view.Problem.clear();
+        view.Page->reload();
+        view.BackButton->setEnabled(view.Page->isBackwardAvailable());
+        view.ForwardButton->setEnabled(view.Page->isForwardAvailable());
+        return;
+    }
+    view.Page->backward();
+}
+
+void THelpViewer::Forward()
+{
+    TView& view = View();
+    if (view.Problem.isEmpty())
+        view.Page->forward();
+}
+
+void THelpViewer::Contents()
+{
+    TView& view = View();
+    if (view.Start.isValid())
+        Show(view.Start.toLocalFile().toStdString(), std::string(), false);
+}
+
+void THelpViewer::FollowLink(const std::string& href)
+{
+    TView& view = View();
+    QUrl link(QString::fromStdString(href));
+    QUrl base = view.Page->source().isValid() ? view.Page->source()
+                                              : QUrl::fromLocalFile(QDir::currentPath() + QLatin1Char('/'));
+    QUrl target = base.resolved(link);
+    if (!target.isLocalFile()) {
+        QDesktopServices::openUrl(target);  // a web or mail address in a page
+        return;
+    }
+    Show(target.toLocalFile().toStdString(), target.fragment().toStdString(), false);
+}
+
+bool THelpViewer::IsShown() const { return Window->Frame && Window->Frame->isVisible(); }
+
+std::string THelpViewer::Title() const
+{
+    return Window->Frame ? Window->Frame->windowTitle().toStdString() : std::string();
+}
+
+std::string THelpViewer::CurrentFile() const
+{
+    if (!Window->Frame || !Window->Problem.isEmpty())
+        return {};
+    return Window->Page->source().toLocalFile().toStdString();
+}
+
+std::string THelpViewer::CurrentAnchor() const
+{
+    if (!Window->Frame || !Window->Problem.isEmpty())
+        return {};
+    return Window->Page->source().fragment().toStdString();
+}
+
+std::string THelpViewer::Message() const { return Window->Problem.toStdString(); }
+
+std::string THelpViewer::PageText() const
+{
+    return Window->Frame ? Window->Page->toPlainText().toStdString() : std::string();
+}
+
+int THelpViewer::ScrollOffset() const { return Window->Frame ? Window->Page->verticalScrollBar()->value() : 0; }
+
+int WinHelp(const void* /*owner*/, const char* helpFile, unsigned command, unsigned long data)
+{
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
+        return 0;
+    switch (command) {
+    case HELP_QUIT:
+        THelpViewer::Instance().Close();
+        return 1;
+    case HELP_CONTENTS:
+    case HELP_FINDER:
+        if (!helpFile)
+            return 0;
+        THelpViewer::Instance().Open(helpFile, std::string());
+        return 1;
+    case HELP_CONTEXT:
+        if (!helpFile)
+            return 0;
+        THelpViewer::Instance().Open(helpFile, "context-" + std::to_string(data));
+        return 1;
+    default:
+        return 0;
+    }
+}

@@ -1,0 +1,160 @@
+#include "platform/help_viewer.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A help folder like the game's, in a fresh current directory: a main file
+// long enough that its topics lie below the first screen, and a second file
+// that it links to.
+class HelpViewerTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        OldDir = fs::current_path();
+        Dir = fs::temp_directory_path() /
+              ("svc_help_" + std::to_string(::getpid()) + "_" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(Dir);
+        fs::create_directories(Dir / "Help");
+        fs::current_path(Dir);
+
+        std::string filler;
+        for (int i = 0; i < 60; ++i)
+            filler += "<p>Paragraph " + std::to_string(i) + " of the rules.</p>\n";
+        Write("Help/Quorvane help.hlp",
+              "<html><head><meta charset=\"utf-8\"><title>Quorvane help</title></head><body>\n"
+              "<h1>Contents</h1><p><a href=\"#context-1\">Playing</a> "
+              "<a href=\"Keys%20and%20mouse.hlp#context-4\">Keys</a></p>\n" +
+                  filler + "<h2><a name=\"context-1\"></a>Playing a game</h2>\n" + filler +
+                  "<h2><a name=\"context-2\"></a>Scores</h2>\n" + filler + "</body></html>\n");
+        Write("Help/Keys and mouse.hlp",
+              "<html><head><title>Keys and mouse</title></head><body><h1>Keys</h1>\n" + filler +
+                  "<h2><a name=\"context-4\"></a>Choosing a cell</h2>" + filler + "</body></html>\n");
+        Write("Help/Quorvane no nihongoban help.hlp",
+              "<html><head><title>\xe3\x83\x98\xe3\x83\xab\xe3\x83\x97</title></head>"
+              "<body><p>R\xc3\xa8gles \xe6\x97\xa5\xe6\x9c\xac</p></body></html>\n");
+    }
+
+    void TearDown() override
+    {
+        WinHelp(nullptr, nullptr, HELP_QUIT, 0);
+        fs::current_path(OldDir);
+        fs::remove_all(Dir);
+    }
+
+    static void Write(const char* name, const std::string& text) { std::ofstream(name, std::ios::binary) << text; }
+
+    fs::path OldDir, Dir;
+};
+
+TEST_F(HelpViewerTest, ContentsOpensTheStartOfTheFileTitledFromIt)
+{
+    for (unsigned command : {HELP_FINDER, HELP_CONTENTS}) {
+        EXPECT_EQ(WinHelp(nullptr, "Help\\Quorvane help.hlp", command, 0), 1);
+        THelpViewer& viewer = THelpViewer::Instance();
+        EXPECT_TRUE(viewer.IsShown());
+        EXPECT_EQ(viewer.Title(), "Quorvane help");
+        EXPECT_EQ(fs::path(viewer.CurrentFile()), Dir / "Help" / "Quorvane help.hlp");
+        EXPECT_EQ(viewer.CurrentAnchor(), "");
+        EXPECT_EQ(viewer.ScrollOffset(), 0);
+        EXPECT_EQ(viewer.PageText().rfind("Contents", 0), 0u) << viewer.PageText().substr(0, 40);
+        EXPECT_EQ(viewer.Message(), "");
+    }
+}
+
+TEST_F(HelpViewerTest, ContextNumberOpensItsAnchorAndContentsGoesBackToTheTop)
+{
+    THelpViewer& viewer = THelpViewer::Instance();
+    WinHelp(nullptr, "Help\\Quorvane help.hlp", HELP_CONTEXT, 1);
+    EXPECT_EQ(viewer.CurrentAnchor(), "context-1");
+    int first = viewer.ScrollOffset();
+    EXPECT_GT(first, 0);
+
+    WinHelp(nullptr, "Help\\Quorvane help.hlp", HELP_CONTEXT, 2);
+    EXPECT_EQ(viewer.CurrentAnchor(), "context-2");
+    EXPECT_GT(viewer.ScrollOffset(), first);
+
+    viewer.Contents();
+    EXPECT_EQ(viewer.CurrentAnchor(), "");
+    EXPECT_EQ(viewer.ScrollOffset(), 0);
+}
+
+TEST_F(HelpViewerTest, LinksFollowAnchorsAndOtherFilesAndBackAndForwardRetrace)
+{
+    THelpViewer& viewer = THelpViewer::Instance();
+    WinHelp(nullptr, "Help\\Quorvane help.hlp", HELP_CONTENTS, 0);
+    viewer.FollowLink("#context-1");
+    EXPECT_EQ(viewer.CurrentAnchor(), "context-1");
+    EXPECT_GT(viewer.ScrollOffset(), 0);
+
+    viewer.FollowLink("Keys%20and%20mouse.hlp#context-4");
+    EXPECT_EQ(fs::path(viewer.CurrentFile()), Dir / "Help" / "Keys and mouse.hlp");
+    EXPECT_EQ(viewer.CurrentAnchor(), "context-4");
+    EXPECT_EQ(viewer.Title(), "Keys and mouse");
+
+    viewer.Back();
+    EXPECT_EQ(viewer.Title(), "Quorvane help");
+    EXPECT_EQ(viewer.CurrentAnchor(), "context-1");
+    viewer.Forward();
+    EXPECT_EQ(viewer.Title(), "Keys and mouse");
+
+    // Contents is the start of the file last opened through the help command.
+    viewer.Contents();
+    EXPECT_EQ(viewer.Title(), "Quorvane help");
+    EXPECT_EQ(viewer.ScrollOffset(), 0);
+}
+
+TEST_F(HelpViewerTest, MissingFileIsReportedInTheViewer)
+{
+    THelpViewer& viewer = THelpViewer::Instance();
+    WinHelp(nullptr, "Help\\Quorvane help.hlp", HELP_CONTEXT, 1);
+    EXPECT_EQ(WinHelp(nullptr, "Help\\Aide sur Quorvane.hlp", HELP_CONTEXT, 1), 1);
+    EXPECT_TRUE(viewer.IsShown());
+    EXPECT_NE(viewer.Message().find("Help/Aide sur Quorvane.hlp"), std::string::npos) << viewer.Message();
+    EXPECT_NE(viewer.PageText().find("cannot be found"), std::string::npos) << viewer.PageText();
+    EXPECT_EQ(viewer.CurrentFile(), "");
+
+    // A link to a file that is not there says so too, and Back returns to the page.
+    viewer.Back();
+    EXPECT_EQ(viewer.Title(), "Quorvane help");
+    viewer.FollowLink("Nowhere.hlp");
+    EXPECT_NE(viewer.Message().find("Nowhere.hlp"), std::string::npos) << viewer.Message();
+    viewer.Back();
+    EXPECT_EQ(viewer.Message(), "");
+    EXPECT_EQ(viewer.CurrentAnchor(), "context-1");
+
+    // Once the file is there, the same command shows it.
+    fs::copy_file("Help/Quorvane help.hlp", "Help/Aide sur Quorvane.hlp");
+    WinHelp(nullptr, "Help\\Aide sur Quorvane.hlp", HELP_CONTENTS, 0);
+    EXPECT_EQ(viewer.Message(), "");
+    EXPECT_EQ(viewer.Title(), "Quorvane help");
+}
+
+TEST_F(HelpViewerTest, HelpFilesAreReadAsUtf8)
+{
+    WinHelp(nullptr, "Help\\Quorvane no nihongoban help.hlp", HELP_CONTENTS, 0);
+    THelpViewer& viewer = THelpViewer::Instance();
+    EXPECT_EQ(viewer.Title(), "\xe3\x83\x98\xe3\x83\xab\xe3\x83\x97");
+    EXPECT_NE(viewer.PageText().find("R\xc3\xa8gles \xe6\x97\xa5\xe6\x9c\xac"), std::string::npos);
+}
+
+TEST_F(HelpViewerTest, QuitClosesTheViewerAndUnknownCommandsAreRefused)
+{
+    WinHelp(nullptr, "Help\\Quorvane help.hlp", HELP_CONTENTS, 0);
+    EXPECT_EQ(WinHelp(nullptr, "Help\\Quorvane help.hlp", HELP_QUIT, 0), 1);
+    EXPECT_FALSE(THelpViewer::Instance().IsShown());
+    EXPECT_EQ(WinHelp(nullptr, "Help\\Quorvane help.hlp", 0x0105, 0), 0);
+    EXPECT_EQ(WinHelp(nullptr, nullptr, HELP_CONTENTS, 0), 0);
+    EXPECT_FALSE(THelpViewer::Instance().IsShown());
+}
+
+}  // namespace

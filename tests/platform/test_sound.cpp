@@ -1,0 +1,316 @@
+#include "platform/resources.h"
+#include "platform/sound.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <unistd.h>
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+using std::chrono::milliseconds;
+
+void Put16(Bytes& b, std::size_t at, unsigned v)
+{
+    b[at] = static_cast<std::uint8_t>(v);
+    b[at + 1] = static_cast<std::uint8_t>(v >> 8);
+}
+
+void Put32(Bytes& b, std::size_t at, std::uint32_t v)
+{
+    for (int i = 0; i < 4; ++i)
+        b[at + i] = static_cast<std::uint8_t>(v >> (8 * i));
+}
+
+// A RIFF WAVE image of ms milliseconds of a soft tone, with an odd-sized
+// chunk before the samples as real files have.
+Bytes Wave(unsigned ms, unsigned channels = 1, std::uint32_t rate = 22050, unsigned bits = 8)
+{
+    const unsigned block = channels * bits / 8;
+    const std::uint32_t dataSize = static_cast<std::uint32_t>(std::uint64_t{rate} * ms / 1000) * block;
+    Bytes b(12 + 24 + 12 + 8 + dataSize);
+    std::memcpy(&b[0], "RIFF", 4);
+    Put32(b, 4, static_cast<std::uint32_t>(b.size() - 8));
+    std::memcpy(&b[8], "WAVEfmt ", 8);
+    Put32(b, 16, 16);
+    Put16(b, 20, 1);
+    Put16(b, 22, channels);
+    Put32(b, 24, rate);
+    Put32(b, 28, rate * block);
+    Put16(b, 32, block);
+    Put16(b, 34, bits);
+    std::memcpy(&b[36], "note", 4);
+    Put32(b, 40, 3);  // three bytes and a pad byte
+    std::memcpy(&b[48], "data", 4);
+    Put32(b, 52, dataSize);
+    for (std::uint32_t i = 0; i < dataSize; ++i)
+        b[56 + i] = static_cast<std::uint8_t>(bits == 8 ? 128 + ((i / 25) % 2 ? 20 : -20) : i * 7);
+    return b;
+}
+
+int Play(const Bytes& wave, unsigned flags) { return sndPlaySound(wave.data(), SND_MEMORY | SND_NODEFAULT | flags); }
+
+template <class F>
+milliseconds Timed(F&& call)
+{
+    auto start = std::chrono::steady_clock::now();
+    call();
+    return std::chrono::duration_cast<milliseconds>(std::chrono::steady_clock::now() - start);
+}
+
+struct Malformed {
+    const char* What;
+    std::function<void(Bytes&)> Spoil;
+};
+
+const std::vector<Malformed> MalformedWaves{
+    {"not RIFF", [](Bytes& b) { b[3] = 'X'; }},
+    {"not WAVE", [](Bytes& b) { std::memcpy(&b[8], "AVI ", 4); }},
+    {"RIFF size below the WAVE tag", [](Bytes& b) { Put32(b, 4, 3); }},
+    {"no format chunk before the samples", [](Bytes& b) { b[15] = 'x'; }},
+    {"format chunk too short", [](Bytes& b) { Put32(b, 16, 14); }},
+    {"not PCM", [](Bytes& b) { Put16(b, 20, 2); }},
+    {"no channels", [](Bytes& b) { Put16(b, 22, 0); }},
+    {"three channels", [](Bytes& b) { Put16(b, 22, 3); }},
+    {"rate 0", [](Bytes& b) { Put32(b, 24, 0); }},
+    {"byte rate wrong", [](Bytes& b) { Put32(b, 28, 11025); }},
+    {"block align wrong", [](Bytes& b) { Put16(b, 32, 2); }},
+    {"12-bit samples", [](Bytes& b) { Put16(b, 34, 12); }},
+    {"samples beyond the RIFF size", [](Bytes& b) { Put32(b, 52, static_cast<std::uint32_t>(b.size())); }},
+    {"no data chunk", [](Bytes& b) { Put32(b, 4, 48 - 8); }},
+};
+
+// --- through the recording sink, as every other suite plays sounds ---
+
+class SoundSinkTest : public ::testing::Test {
+protected:
+    void SetUp() override { InstallRecordingSoundSink(); }
+    void TearDown() override { InstallRecordingSoundSink(); }
+};
+
+TEST_F(SoundSinkTest, SynchronousSoundHasEndedWhenTheCallReturns)
+{
+    Bytes wave = Wave(300);
+    std::int64_t before = SoundClockMs();
+    milliseconds spent = Timed([&] { EXPECT_EQ(Play(wave, SND_SYNC), 1); });
+    EXPECT_GE(SoundClockMs() - before, 300);
+    EXPECT_LT(spent.count(), 200) << "the sink adds the length instead of waiting";
+    EXPECT_FALSE(IsSoundPlaying());
+    auto sounds = RecordedSounds();
+    ASSERT_EQ(sounds.size(), 1u);
+    EXPECT_TRUE(sounds[0].Played);
+    EXPECT_EQ(sounds[0].DurationMs, 300u);
+    EXPECT_EQ(sounds[0].Flags, SND_MEMORY | SND_NODEFAULT);
+    EXPECT_EQ(sounds[0].Sound, wave.data());
+}
+
+TEST_F(SoundSinkTest, WaitingSinkBlocksASynchronousSoundForItsLength)
+{
+    SetRecordingSinkWaits(true);
+    Bytes wave = Wave(250);
+    milliseconds spent = Timed([&] { Play(wave, SND_SYNC); });
+    EXPECT_GE(spent.count(), 250);
+    EXPECT_FALSE(IsSoundPlaying());
+}
+
+TEST_F(SoundSinkTest, AsynchronousSoundPlaysOnAfterTheCallReturns)
+{
+    Bytes wave = Wave(500);
+    std::int64_t before = SoundClockMs();
+    EXPECT_EQ(Play(wave, SND_ASYNC), 1);
+    EXPECT_LT(SoundClockMs() - before, 100);
+    EXPECT_TRUE(IsSoundPlaying());
+    AdvanceSoundClock(450);
+    EXPECT_TRUE(IsSoundPlaying());
+    AdvanceSoundClock(100);
+    EXPECT_FALSE(IsSoundPlaying());
+}
+
+TEST_F(SoundSinkTest, NoStopSkipsWhileAnotherSoundPlays)
+{
+    Bytes hover = Wave(400), set = Wave(100);
+    Play(hover, SND_ASYNC);
+    EXPECT_EQ(Play(set, SND_SYNC | SND_NOSTOP), 0);
+    EXPECT_TRUE(IsSoundPlaying()) << "the skipped request leaves the playing sound alone";
+
+    AdvanceSoundClock(450);
+    EXPECT_EQ(Play(set, SND_SYNC | SND_NOSTOP), 1);
+
+    // Without SND_NOSTOP a new sound stops the one playing.
+    Play(hover, SND_ASYNC);
+    EXPECT_EQ(Play(set, SND_SYNC), 1);
+    EXPECT_FALSE(IsSoundPlaying());
+
+    auto sounds = RecordedSounds();
+    ASSERT_EQ(sounds.size(), 5u);
+    const bool played[] = {true, false, true, true, true};
+    for (std::size_t i = 0; i < sounds.size(); ++i)
+        EXPECT_EQ(sounds[i].Played, played[i]) << i;
+    EXPECT_EQ(sounds[1].Flags, SND_MEMORY | SND_NODEFAULT | SND_NOSTOP);
+}
+
+TEST_F(SoundSinkTest, NullSoundStopsThePlayingOne)
+{
+    Bytes wave = Wave(500);
+    Play(wave, SND_ASYNC);
+    EXPECT_EQ(sndPlaySound(nullptr, 0), 1);
+    EXPECT_FALSE(IsSoundPlaying());
+}
+
+TEST_F(SoundSinkTest, RequestsNameTheResourceOrFileTheyCameFrom)
+{
+    // Any embedded resource can be asked for; one that is no wave is refused.
+    TResource text = FindResource("IDTXT_SMALL");
+    ASSERT_TRUE(text);
+    EXPECT_EQ(sndPlaySound(text.Data, SND_MEMORY | SND_SYNC), 0);
+
+    std::filesystem::path file =
+        std::filesystem::temp_directory_path() / ("svc_sound_" + std::to_string(::getpid()) + ".wav");
+    Bytes wave = Wave(120);
+    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(wave.data()),
+                                                static_cast<std::streamsize>(wave.size()));
+    EXPECT_EQ(sndPlaySound(file.c_str(), SND_SYNC), 1);
+    // A file shorter than its header says is refused, not read beyond.
+    std::filesystem::resize_file(file, wave.size() - 10);
+    EXPECT_EQ(sndPlaySound(file.c_str(), SND_SYNC), 0);
+    std::filesystem::remove(file);
+    EXPECT_EQ(sndPlaySound(file.c_str(), SND_SYNC), 0);
+
+    auto sounds = RecordedSounds();
+    ASSERT_EQ(sounds.size(), 4u);
+    EXPECT_EQ(sounds[0].Name, "IDTXT_SMALL");
+    EXPECT_FALSE(sounds[0].Played);
+    EXPECT_EQ(sounds[1].Name, file.string());
+    EXPECT_TRUE(sounds[1].Played);
+    EXPECT_EQ(sounds[1].DurationMs, 120u);
+    EXPECT_FALSE(sounds[2].Played);
+    EXPECT_FALSE(sounds[3].Played);
+}
+
+TEST_F(SoundSinkTest, InvalidWavesAreRefused)
+{
+    const char text[] = "hello";
+    EXPECT_EQ(sndPlaySound(text, SND_MEMORY | SND_SYNC), 0);
+    for (const Malformed& m : MalformedWaves) {
+        Bytes wave = Wave(100);
+        m.Spoil(wave);
+        EXPECT_EQ(Play(wave, SND_SYNC), 0) << m.What;
+    }
+    for (const TSoundRequest& request : RecordedSounds()) {
+        EXPECT_FALSE(request.Played);
+        EXPECT_EQ(request.DurationMs, 0u);
+    }
+    EXPECT_FALSE(IsSoundPlaying());
+}
+
+TEST_F(SoundSinkTest, OtherPcmFormatsPlayForTheirLength)
+{
+    struct Format { unsigned Channels; std::uint32_t Rate; unsigned Bits; };
+    for (Format f : {Format{1, 22050, 8}, {2, 44100, 16}, {1, 8000, 16}, {2, 11025, 8}}) {
+        ClearRecordedSounds();
+        Bytes wave = Wave(200, f.Channels, f.Rate, f.Bits);
+        EXPECT_EQ(Play(wave, SND_SYNC), 1) << f.Rate;
+        ASSERT_EQ(RecordedSounds().size(), 1u);
+        EXPECT_EQ(RecordedSounds()[0].DurationMs, 200u) << f.Rate;
+    }
+}
+
+// --- on SDL's dummy audio device, which consumes samples in real time ---
+
+class SoundDeviceTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const char* old = std::getenv("SDL_AUDIODRIVER");
+        HadDriver = old != nullptr;
+        OldDriver = old ? old : "";
+        ::setenv("SDL_AUDIODRIVER", "dummy", 1);  // never the real speakers
+        RemoveRecordingSoundSink();
+        CloseSoundDevice();
+    }
+
+    void TearDown() override
+    {
+        CloseSoundDevice();
+        if (HadDriver)
+            ::setenv("SDL_AUDIODRIVER", OldDriver.c_str(), 1);
+        else
+            ::unsetenv("SDL_AUDIODRIVER");
+        InstallRecordingSoundSink();
+    }
+
+    bool HadDriver = false;
+    std::string OldDriver;
+};
+
+TEST_F(SoundDeviceTest, SynchronousPlayReturnsWhenTheSoundHasEnded)
+{
+    Bytes wave = Wave(300);
+    milliseconds spent = Timed([&] { EXPECT_EQ(Play(wave, SND_SYNC), 1); });
+    EXPECT_GE(spent.count(), 300);
+    EXPECT_LT(spent.count(), 1500);
+    EXPECT_FALSE(IsSoundPlaying());
+
+    // A wave of another format is converted and lasts as long.
+    Bytes stereo = Wave(200, 2, 44100, 16);
+    spent = Timed([&] { EXPECT_EQ(Play(stereo, SND_SYNC), 1); });
+    EXPECT_GE(spent.count(), 200);
+    EXPECT_LT(spent.count(), 1400);
+}
+
+TEST_F(SoundDeviceTest, AsynchronousPlayReturnsAtOnceAndPlaysToItsEnd)
+{
+    Bytes wave = Wave(400);
+    milliseconds spent = Timed([&] { EXPECT_EQ(Play(wave, SND_ASYNC), 1); });
+    EXPECT_LT(spent.count(), 150);
+    EXPECT_TRUE(IsSoundPlaying());
+    std::this_thread::sleep_for(milliseconds(900));
+    EXPECT_FALSE(IsSoundPlaying());
+}
+
+TEST_F(SoundDeviceTest, NoStopSkipsWhileAnotherPlaysAndNullStops)
+{
+    Bytes hover = Wave(600), set = Wave(100);
+    Play(hover, SND_ASYNC);
+    milliseconds spent = Timed([&] { EXPECT_EQ(Play(set, SND_SYNC | SND_NOSTOP), 0); });
+    EXPECT_LT(spent.count(), 100);
+    EXPECT_TRUE(IsSoundPlaying());
+    EXPECT_EQ(sndPlaySound(nullptr, 0), 1);
+    EXPECT_FALSE(IsSoundPlaying());
+    EXPECT_EQ(Play(set, SND_SYNC | SND_NOSTOP), 1);
+}
+
+TEST_F(SoundDeviceTest, InvalidWaveIsRefusedWithoutPlaying)
+{
+    for (const Malformed& m : MalformedWaves) {
+        Bytes wave = Wave(300);
+        m.Spoil(wave);
+        milliseconds spent = Timed([&] { EXPECT_EQ(Play(wave, SND_SYNC), 0) << m.What; });
+        EXPECT_LT(spent.count(), 100) << m.What;
+    }
+    EXPECT_FALSE(IsSoundPlaying());
+}
+
+TEST_F(SoundDeviceTest, WithoutAnAudioDeviceNothingPlaysAndTheCallReturnsAtOnce)
+{
+    ::setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    CloseSoundDevice();
+    Bytes wave = Wave(1000);
+    milliseconds spent = Timed([&] { EXPECT_EQ(Play(wave, SND_SYNC), 0); });
+    EXPECT_LT(spent.count(), 300);
+    EXPECT_EQ(Play(wave, SND_ASYNC), 0);
+    EXPECT_FALSE(IsSoundPlaying());
+}
+
+}  // namespace
