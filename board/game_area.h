@@ -20,6 +20,10 @@ class TDC;
 class TGameArea : public TWindow {
 public:
     // --- board half (board/game_area_board.cpp) ---
+    // The constructor loads Pictures and the three sounds and sets the cursor;
+    // SetupWindow makes BackBuffer (760 x 600, BackBufferBitmap) and builds the
+    // first board; the destructor frees the board, Pictures, BackBuffer and
+    // BackBufferBitmap.
     explicit TGameArea(TWorkZone* parent);
     ~TGameArea() override;
     void SetupWindow() override;
@@ -78,6 +82,9 @@ public:
     int32_t ComputerPlayers;
     TDispatcher* Dispatcher;      // stored by the turn controller's constructor
     int32_t CurrentPlayer;        // seat for a person, minus the seat for a computer player
+
+    // The 760 x 600 bitmap selected into BackBuffer; owned with it.
+    TBitmap* BackBufferBitmap;
 
     // Counts the boards built so far. The turn controller drops a choice that
     // was queued before the latest rebuild (see TDispatcher::EvBoardRebuilt).

@@ -59,6 +59,11 @@ public:
     void FinishGame();
 
     // --- panel (screen/dispatcher_panel.cpp) ---
+    // Construction, destruction and SetupWindow are in rules/dispatcher_flow.cpp:
+    // the constructor loads Pictures and the six sounds; SetupWindow creates
+    // BackBuffer (no bitmap yet), then calls SetupStartButton and ResetPanel;
+    // the destructor deletes StartButton, BackBuffer, BackBufferBitmap and
+    // Pictures.
     // Creates StartButton and gives it its pictures, hit areas and offset;
     // once, from SetupWindow, after BackBuffer exists.
     void SetupStartButton();
@@ -102,6 +107,10 @@ public:
     TResource SoundStartUnpush;
     TResource SoundWinner;
     TResource SoundGiveUp;
+
+    // The bitmap selected into BackBuffer (ResetPanel gives it a new one);
+    // owned with it, deleted by the destructor.
+    TBitmap* BackBufferBitmap;
 
     // The generation of the board that choices are for; see EvBoardRebuilt.
     uint32_t AcceptedGeneration;
