@@ -66,6 +66,8 @@ public:
     void CmAboutTeam();     // 50012
     void CmAboutLumo();     // 50013
 
+    static const TResponseTable<TLumoApplic> Responses;
+
 protected:
     void InitMainWindow() override;
 
