@@ -1,0 +1,89 @@
+#include "resources/art/generator/flag_painter.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QPolygonF>
+#include <QTransform>
+
+#include <cmath>
+
+namespace {
+
+QImage Canvas(const QColor& field)
+{
+    QImage image(TFlagPainter::Width, TFlagPainter::Height, QImage::Format_RGB32);
+    image.fill(field);
+    return image;
+}
+
+// A band along the line from a to b, between the distances near and far from it
+// on the side given by the sign of far.
+QPolygonF Band(QPointF a, QPointF b, double near, double far)
+{
+    const QPointF d = b - a;
+    const double length = std::hypot(d.x(), d.y());
+    const QPointF n(-d.y() / length, d.x() / length);
+    return QPolygonF({a + n * near, b + n * near, b + n * far, a + n * far});
+}
+
+}  // namespace
+
+QImage TFlagPainter::England()
+{
+    // Drawn in the flag's own units (60 x 30) and stretched to the picture's width.
+    const QColor blue(1, 33, 105), red(200, 16, 46), white(255, 255, 255);
+    QImage image = Canvas(blue);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setTransform(QTransform::fromScale(Width / 60.0, Height / 30.0));
+    p.setPen(Qt::NoPen);
+    p.setClipRect(QRectF(0, 0, 60, 30));
+
+    // St Andrew's white saltire, 6 units wide.
+    const QPointF tl(0, 0), tr(60, 0), bl(0, 30), br(60, 30), centre(30, 15);
+    p.setBrush(white);
+    p.drawPolygon(Band(tl, br, -3, 3));
+    p.drawPolygon(Band(bl, tr, -3, 3));
+
+    // St Patrick's red saltire, 2 units, counterchanged: seen from the centre, each
+    // arm's red lies on its left, so it runs below the diagonal on the hoist side
+    // and above it on the fly side, with the broad white uppermost at the hoist.
+    // (A positive offset is to the right of the direction of travel, y downwards.)
+    p.setBrush(red);
+    p.drawPolygon(Band(centre, tl, -2, 0));  // upper hoist: red below the line
+    p.drawPolygon(Band(centre, tr, -2, 0));  // upper fly: red above
+    p.drawPolygon(Band(centre, br, -2, 0));  // lower fly: red above
+    p.drawPolygon(Band(centre, bl, -2, 0));  // lower hoist: red below
+
+    // St George's cross: white 10 units, red 6.
+    p.setBrush(white);
+    p.drawRect(QRectF(25, 0, 10, 30));
+    p.drawRect(QRectF(0, 10, 60, 10));
+    p.setBrush(red);
+    p.drawRect(QRectF(27, 0, 6, 30));
+    p.drawRect(QRectF(0, 12, 60, 6));
+    return image;
+}
+
+QImage TFlagPainter::France()
+{
+    // Three bands of equal width; 50 does not divide by three, so the white band
+    // is one pixel narrower than the others and the flag stays symmetric.
+    QImage image = Canvas(Qt::white);
+    QPainter p(&image);
+    p.fillRect(QRect(0, 0, 17, Height), QColor(0, 38, 146));
+    p.fillRect(QRect(33, 0, 17, Height), QColor(237, 41, 57));
+    return image;
+}
+
+QImage TFlagPainter::Nihon()
+{
+    // A crimson disc three fifths of the height across, in the centre of white.
+    QImage image = Canvas(Qt::white);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(188, 0, 45));
+    p.drawEllipse(QPointF(Width / 2.0, Height / 2.0), 9.0, 9.0);
+    return image;
+}

@@ -1,0 +1,230 @@
+#include "resources/art/generator/game_area_sheet.h"
+
+#include "resources/art/generator/art_colours.h"
+#include "resources/art/generator/lumo_ball.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+constexpr int Cell = 40;
+constexpr int SlotLeft[3] = {4, 28, 16};
+constexpr int SlotTop[3] = {4, 4, 28};
+
+// A disc of radius about 4.2 on the 9 x 9 slot square: round, and clear of the
+// cursor's corner pixels and stroke ends that reach into the squares.
+bool InDisc9(int x, int y) { return (x - 4) * (x - 4) + (y - 4) * (y - 4) <= 18; }
+bool InDisc7(int x, int y) { return (x - 3) * (x - 3) + (y - 3) * (y - 3) <= 10; }
+
+double Smoothstep(double edge0, double edge1, double x)
+{
+    const double t = std::clamp((x - edge0) / (edge1 - edge0), 0.0, 1.0);
+    return t * t * (3.0 - 2.0 * t);
+}
+
+double SegmentDistance(double px, double py, double ax, double ay, double bx, double by)
+{
+    const double dx = bx - ax, dy = by - ay;
+    const double t = std::clamp(((px - ax) * dx + (py - ay) * dy) / (dx * dx + dy * dy), 0.0, 1.0);
+    const double ex = px - (ax + t * dx), ey = py - (ay + t * dy);
+    return std::sqrt(ex * ex + ey * ey);
+}
+
+// A small fixed hash, for the faint grain of the stone.
+double Grain(int x, int y)
+{
+    std::uint32_t h = static_cast<std::uint32_t>(x) * 374761393u + static_cast<std::uint32_t>(y) * 668265263u;
+    h = (h ^ (h >> 13)) * 1274126177u;
+    return ((h ^ (h >> 16)) & 0xffff) / 65535.0 - 0.5;
+}
+
+int Channel(double v) { return std::clamp(static_cast<int>(std::lround(v)), 0, 255); }
+
+QRgb Scale(QRgb c, double f, double towardsWhite = 0.0)
+{
+    auto ch = [&](int v) { return Channel(v * f + (255.0 - v * f) * towardsWhite); };
+    return qRgb(ch(qRed(c)), ch(qGreen(c)), ch(qBlue(c)));
+}
+
+// A round pit: a steep wall from the rim down, then a shallow bowl, so that
+// its upper left lies in shadow and its lower right catches the light.
+double Pit(double r, double radius, double wall)
+{
+    if (r >= radius + wall)
+        return 0.0;
+    if (r >= radius)
+        return 0.7 * Smoothstep(radius + wall, radius, r);
+    const double u = r / radius;
+    return 0.7 + 0.45 * (1.0 - u * u);
+}
+
+// Height of the cell's surface at a point (cell pixels, continuous): a raised
+// tile with a bevelled edge, three round holes, and for a junction the grooves
+// that join them, running beside the cursor's strokes and under its bar. depth
+// tells how far below the surface the point lies (0 on top, about 1 deep down).
+double SurfaceHeight(double px, double py, bool junction, double& depth)
+{
+    const double edge = std::min({px, py, Cell - px, Cell - py});
+    const double h = 0.9 * Smoothstep(0.0, 3.0, edge);
+    double pit = 0.0;
+    for (int s = 0; s < 3; ++s) {
+        const double cx = SlotLeft[s] + 4.5, cy = SlotTop[s] + 4.5;
+        pit = std::max(pit, Pit(std::hypot(px - cx, py - cy), 3.9, 0.9));
+    }
+    if (junction) {
+        // Under the bar, from hole to hole; and inside the V, parallel to each stroke.
+        const double d = std::min({SegmentDistance(px, py, 12.0, 11.0, 28.0, 11.0),
+                                   SegmentDistance(px, py, 12.6, 12.6, 19.8, 27.6),
+                                   SegmentDistance(px, py, 28.4, 12.6, 21.2, 27.6)});
+        pit = std::max(pit, 0.75 * Pit(d, 0.55, 0.85));
+    }
+    depth = pit / 1.15;
+    return h - pit;
+}
+
+}  // namespace
+
+bool TGameAreaSheet::IsCursorCorner(int x, int y) { return y == 12 && (x == 10 || x == 30); }
+
+bool TGameAreaSheet::IsCursorPixel(int x, int y)
+{
+    if (y >= 7 && y <= 9 && x >= 13 && x <= 27)
+        return true;
+    if (IsCursorCorner(x, y))
+        return true;
+    // The left stroke; the right one is its mirror image about column 20.
+    const int lx = x <= 20 ? x : 40 - x;
+    if (y >= 13 && y <= 28) {
+        const int right = 10 + (y - 13) / 2;
+        return lx >= right - 2 && lx <= right;
+    }
+    if (y == 29)
+        return lx == 15 || lx == 16;
+    if (y == 30)
+        return lx == 16;
+    return false;
+}
+
+bool TGameAreaSheet::InSlotSquare(int x, int y)
+{
+    for (int s = 0; s < 3; ++s)
+        if (x >= SlotLeft[s] && x < SlotLeft[s] + 9 && y >= SlotTop[s] && y < SlotTop[s] + 9)
+            return true;
+    return false;
+}
+
+bool TGameAreaSheet::InHole(int x, int y)
+{
+    for (int s = 0; s < 3; ++s)
+        if (x >= SlotLeft[s] && x < SlotLeft[s] + 9 && y >= SlotTop[s] && y < SlotTop[s] + 9)
+            return InDisc9(x - SlotLeft[s], y - SlotTop[s]);
+    return false;
+}
+
+void TGameAreaSheet::PaintCell(QImage& sheet, int left, int top, bool junction)
+{
+    constexpr int Over = 4;
+    constexpr double Step = 1.0 / Over;
+    const double lx = -0.5, ly = -0.7, lz = 0.5;
+    const double ln = std::sqrt(lx * lx + ly * ly + lz * lz);
+    for (int y = 0; y < Cell; ++y) {
+        for (int x = 0; x < Cell; ++x) {
+            double r = 0, g = 0, b = 0;
+            for (int sy = 0; sy < Over; ++sy) {
+                for (int sx = 0; sx < Over; ++sx) {
+                    const double px = x + (sx + 0.5) * Step, py = y + (sy + 0.5) * Step;
+                    double depth = 0, unused = 0;
+                    const double hx = SurfaceHeight(px + 0.25, py, junction, unused) - SurfaceHeight(px - 0.25, py, junction, unused);
+                    const double hy = SurfaceHeight(px, py + 0.25, junction, unused) - SurfaceHeight(px, py - 0.25, junction, unused);
+                    SurfaceHeight(px, py, junction, depth);
+                    // Surface normal from the slope of the height, lit from the upper left.
+                    const double nx = -hx * 3.0, ny = -hy * 3.0, nz = 1.0;
+                    const double nn = std::sqrt(nx * nx + ny * ny + nz * nz);
+                    const double diffuse = std::max(0.0, (nx * lx + ny * ly + nz * lz) / (nn * ln));
+                    const double vertical = 1.08 - 0.16 * (py / Cell);
+                    const double albedo = (1.0 - 0.45 * depth) * vertical;
+                    const double shade = albedo * (0.30 + 1.0 * diffuse);
+                    r += qRed(ArtColours::Board) * shade;
+                    g += qGreen(ArtColours::Board) * shade;
+                    b += qBlue(ArtColours::Board) * shade;
+                }
+            }
+            constexpr double n = Over * Over;
+            const double grain = 1.0 + 0.05 * Grain(x, y);
+            // The seam: a dark line on the right and bottom edge, so cells read as tiles.
+            const double seam = (x == Cell - 1 || y == Cell - 1) ? 0.55 : 1.0;
+            sheet.setPixel(left + x, top + y,
+                           qRgb(Channel(r / n * grain * seam), Channel(g / n * grain * seam), Channel(b / n * grain * seam)));
+        }
+    }
+}
+
+void TGameAreaSheet::PaintCursor(QImage& sheet, int top, QRgb colour)
+{
+    for (int y = 0; y < Cell; ++y) {
+        for (int x = 0; x < Cell; ++x) {
+            if (!IsCursorPixel(x, y))
+                continue;
+            double factor = 1.0, white = 0.0;
+            if (y <= 9 && !IsCursorCorner(x, y)) {
+                // The bar: a bright top edge, the body, a shaded underside.
+                factor = y == 7 ? 1.0 : y == 8 ? 0.92 : 0.66;
+                white = y == 7 ? 0.45 : y == 8 ? 0.12 : 0.0;
+            } else if (!IsCursorCorner(x, y)) {
+                // A stroke: lit on its left, shaded on its right, darker toward the tip.
+                const int lx = x <= 20 ? x : 40 - x;
+                int right = 10 + (y - 13) / 2;
+                if (y >= 29)
+                    right = 16;
+                const int column = x <= 20 ? 2 - (right - lx) : right - lx;  // 0 = leftmost on screen
+                factor = (column == 0 ? 1.0 : column == 1 ? 0.9 : 0.62) * (1.0 - 0.18 * (y - 13) / 17.0);
+                white = column == 0 ? 0.38 : column == 1 ? 0.08 : 0.0;
+            } else {
+                factor = 0.95;
+                white = 0.2;
+            }
+            sheet.setPixel(x, top + y, Scale(colour, factor, white));
+        }
+    }
+}
+
+QImage TGameAreaSheet::Paint()
+{
+    QImage sheet(Width, Height, QImage::Format_RGB32);
+    sheet.fill(qRgb(0, 0, 0));
+
+    // Cursor mask: white, the cursor black.
+    for (int y = 0; y < Cell; ++y)
+        for (int x = 0; x < Cell; ++x)
+            sheet.setPixel(40 + x, y, IsCursorPixel(x, y) ? qRgb(0, 0, 0) : qRgb(255, 255, 255));
+
+    PaintCell(sheet, 0, 40, false);
+    PaintCell(sheet, 40, 40, true);
+    // Where the cursor and the slots are drawn from the plain cell's picture, the
+    // junction must look the same, or erasing a cursor or emptying a slot on a
+    // junction would leave plain-cell pixels behind.
+    for (int y = 0; y < Cell; ++y)
+        for (int x = 0; x < Cell; ++x)
+            if (IsCursorPixel(x, y) || InSlotSquare(x, y))
+                sheet.setPixel(40 + x, 40 + y, sheet.pixel(x, 40 + y));
+
+    for (int s = 0; s < 4; ++s)
+        TLumoBall::PaintSprite(sheet, 80, 9 * s, 9, 4.45, ArtColours::Seat[s], InDisc9);
+    for (int y = 0; y < 9; ++y)
+        for (int x = 0; x < 9; ++x)
+            sheet.setPixel(89 + x, y, InDisc9(x, y) ? qRgb(0, 0, 0) : qRgb(255, 255, 255));
+
+    TLumoBall::PaintSprite(sheet, 80, 36, 7, 3.45, ArtColours::Owner, InDisc7);
+    for (int y = 0; y < 7; ++y)
+        for (int x = 0; x < 7; ++x)
+            sheet.setPixel(87 + x, 36 + y, InDisc7(x, y) ? qRgb(0, 0, 0) : qRgb(255, 255, 255));
+
+    for (int s = 0; s < 4; ++s)
+        PaintCursor(sheet, 80 + 40 * s, ArtColours::Seat[s]);
+    PaintCursor(sheet, 240, ArtColours::NotAllowed);
+    PaintCursor(sheet, 280, ArtColours::Owner);
+    return sheet;
+}

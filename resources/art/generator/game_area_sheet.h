@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QImage>
+
+// The board's sprite sheet, 98 x 320: the cell mask, the cursor mask, the plain
+// and the junction cell, the four lumos with their mask, the owner's dot with its
+// mask, and the six cursor pictures. The board view copies from fixed places of
+// this sheet, so every piece sits exactly where the view expects it.
+class TGameAreaSheet {
+public:
+    static constexpr int Width = 98;
+    static constexpr int Height = 320;
+
+    // True-colour picture; the caller reduces it to 256 colours.
+    static QImage Paint();
+
+    // The pixels of a 40 x 40 cell that the cursor covers: a bar over a V of two
+    // thick strokes, and two corner pixels at the bar's ends.
+    static bool IsCursorPixel(int x, int y);
+    static bool IsCursorCorner(int x, int y);
+
+    // Whether (x, y) of a cell lies in one of the three 9 x 9 slot squares, and
+    // whether it lies in the round hole (the lumo's disc) of that square.
+    static bool InSlotSquare(int x, int y);
+    static bool InHole(int x, int y);
+
+private:
+    static void PaintCell(QImage& sheet, int left, int top, bool junction);
+    static void PaintCursor(QImage& sheet, int top, QRgb colour);
+};

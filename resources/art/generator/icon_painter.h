@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QImage>
+
+// The main window's icon, 64 x 64 with transparency: a rounded slate tile with
+// four lumos, one per seat.
+class TIconPainter {
+public:
+    static constexpr int Size = 64;
+
+    static QImage Paint();
+};
