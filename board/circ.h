@@ -40,4 +40,7 @@ public:
 
     int32_t Value;
     int32_t Bound;  // one more than the largest value; at least 2
+
+private:
+    void Fold(int64_t value);
 };

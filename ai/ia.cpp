@@ -1,0 +1,286 @@
+#include "ai/ia.h"
+
+#include <cstdlib>
+#include <ctime>
+
+#include "board/cell_pos.h"
+#include "board/game_area.h"
+#include "board/game_messages.h"
+#include "board/lumo_cell.h"
+#include "rules/dispatcher.h"
+#include "screen/work_zone.h"
+
+namespace {
+
+constexpr char Compass[4] = {'N', 'E', 'S', 'W'};
+
+char Back(char arrival)
+{
+    switch (arrival) {
+    case 'N': return 'S';
+    case 'S': return 'N';
+    case 'E': return 'W';
+    case 'W': return 'E';
+    default: return 0;
+    }
+}
+
+// The level's thresholds for a draw d of 0..99: d >= AnyCell's picks it,
+// then EnclosedCell's, then BestCell's, else EmptyCell. Level 1 plays any
+// cell, level 3 almost always the best one.
+struct TThresholds {
+    int Any, Enclosed, Best;
+};
+
+TThresholds ThresholdsOf(int level)
+{
+    switch (level) {
+    case 2: return {99, 75, 20};
+    case 3: return {101, 99, 0};
+    default: return {0, 0, 0};
+    }
+}
+
+// One rated candidate of the BestCell strategy, in scan order.
+struct TRated {
+    int Column, Row;   // 0-based
+    TLumoCell* Cell;
+    int Value;         // Influence
+    bool Owned;        // ChainLength 1 or more: the seat wholly owns it
+};
+
+}  // namespace
+
+const TResponseTable<TIA> TIA::Responses{
+    {UM_YOURTURN, &TIA::EvYourTurn},
+};
+
+TIA::TIA(TWorkZone* workZone, int level, int seat)
+    : TWindow(workZone, nullptr), WorkZone(workZone), Dispatcher(workZone->Dispatcher),
+      GameArea(workZone->Dispatcher->GameArea), Candidates{}, Level(level), Seat(seat), CandidateCount(1),
+      SingleRun(0), Strategy(None)
+{
+    Responds(Responses);
+}
+
+TIA::~TIA() = default;
+
+void TIA::SetupWindow()
+{
+    TWindow::SetupWindow();
+    std::srand(static_cast<unsigned>(std::time(nullptr)));
+}
+
+void TIA::MarkStart(int column, int row)
+{
+    Candidates[column - 1][row - 1] = 1;
+}
+
+void TIA::EvYourTurn(WPARAM, LPARAM)
+{
+    // A turn request can outlive its game: it may wait in the queue while the
+    // new game dialog ends the game or rebuilds the board. Only the seat to
+    // move of a running game plays.
+    if (Dispatcher->Running == 0 || Dispatcher->CurrentSeat.Value != Seat)
+        return;
+
+    // Refresh the candidates, walking the positions in scan order. A fallback
+    // below only changes Strategy: the board has not changed, so refreshing
+    // again would find the same candidates.
+    CandidateCount = 0;
+    {
+        int column = 0, row = 0;
+        for (TCellPos* pos = GameArea->FirstPos; pos; pos = pos->Next) {
+            const uint8_t choosable = Dispatcher->IsChoosable(pos->Cell) ? 1 : 0;
+            Candidates[column][row] = choosable;
+            CandidateCount += choosable;
+            if (++column == GameArea->Columns) {
+                column = 0;
+                ++row;
+            }
+        }
+    }
+    if (CandidateCount == 0)
+        return;   // a seat that is still in always has a cell; nothing to play otherwise
+
+    // The r-th candidate in scan order that passes the test.
+    const auto walk = [this](int r, auto test) -> TLumoCell* {
+        TCellPos* pos = GameArea->FirstPos;
+        for (int row = 0; row < GameArea->Rows; ++row)
+            for (int column = 0; column < GameArea->Columns; ++column, pos = pos->Next)
+                if (Candidates[column][row] && test(pos->Cell) && --r == 0)
+                    return pos->Cell;
+        return nullptr;
+    };
+    const auto count = [this](auto test) {
+        int n = 0;
+        TCellPos* pos = GameArea->FirstPos;
+        for (int row = 0; row < GameArea->Rows; ++row)
+            for (int column = 0; column < GameArea->Columns; ++column, pos = pos->Next)
+                n += Candidates[column][row] && test(pos->Cell);
+        return n;
+    };
+
+    if (Strategy == None) {
+        const int d = std::rand() % 100;
+        const TThresholds t = ThresholdsOf(Level);
+        Strategy = d >= t.Any ? AnyCell : d >= t.Enclosed ? EnclosedCell : d >= t.Best ? BestCell : EmptyCell;
+    }
+
+    TLumoCell* chosen = nullptr;
+    while (!chosen) {
+        switch (Strategy) {
+        case BestCell: {
+            TRated rated[19 * 15];
+            int ratedCount = 0;
+            int bestAttack = 0, attackCount = 0, bestPlain = 0, plainCount = 0;
+            TCellPos* pos = GameArea->FirstPos;
+            for (int row = 0; row < GameArea->Rows; ++row) {
+                for (int column = 0; column < GameArea->Columns; ++column, pos = pos->Next) {
+                    TLumoCell* cell = pos->Cell;
+                    if (!Candidates[column][row] || cell->IsEmpty() || cell->IsEnclosed())
+                        continue;
+                    const int v = Dispatcher->Influence(cell, 'X', 0);
+                    const bool owned = Dispatcher->ChainLength(cell, 'X', 0) >= 1;
+                    rated[ratedCount++] = {column, row, cell, v, owned};
+                    if (owned && Dispatcher->ForeignInReach(cell)) {
+                        if (v > bestAttack) {
+                            bestAttack = v;
+                            attackCount = 1;
+                        } else if (v == bestAttack) {
+                            ++attackCount;
+                        }
+                    }
+                    if (attackCount == 0) {
+                        if (v > bestPlain) {
+                            bestPlain = v;
+                            plainCount = 1;
+                        } else if (v == bestPlain) {
+                            ++plainCount;
+                        }
+                    }
+                }
+            }
+            if (attackCount == 0 && plainCount == 0) {
+                Strategy = EnclosedCell;
+                break;
+            }
+            // The walk to an attack does not ask ForeignInReach again: any
+            // wholly owned candidate of the best attack value may be reached.
+            int r = std::rand() % (attackCount != 0 ? attackCount : plainCount) + 1;
+            const TRated* target = nullptr;
+            for (int i = 0; i < ratedCount && !target; ++i) {
+                const bool fits = attackCount != 0 ? rated[i].Owned && rated[i].Value == bestAttack
+                                                   : rated[i].Value == bestPlain;
+                if (fits && --r == 0)
+                    target = &rated[i];
+            }
+            int column = target->Column, row = target->Row;
+            RefineTarget(column, row, target->Cell, 'X', 0);
+            chosen = GameArea->PosAt(column + 1, row + 1)->Cell;
+            // A pick the seat does not wholly own yet is worked on over the
+            // next turns, without a new draw.
+            Strategy = target->Cell->IsWhollyOwnedBy(Seat) ? None : BestCell;
+            break;
+        }
+        case EnclosedCell: {
+            const auto enclosed = [](TLumoCell* cell) { return cell->IsEnclosed(); };
+            const int n = count(enclosed);
+            if (n == 0) {
+                Strategy = EmptyCell;
+                break;
+            }
+            chosen = walk(std::rand() % n + 1, enclosed);
+            Strategy = None;
+            break;
+        }
+        case EmptyCell: {
+            const auto empty = [](TLumoCell* cell) { return cell->IsEmpty(); };
+            const int n = count(empty);
+            if (n == 0) {
+                Strategy = AnyCell;
+                break;
+            }
+            chosen = walk(std::rand() % n + 1, empty);
+            Strategy = None;
+            break;
+        }
+        default:   // AnyCell: there is always a candidate
+            chosen = walk(std::rand() % CandidateCount + 1, [](TLumoCell*) { return true; });
+            Strategy = None;
+            break;
+        }
+    }
+
+    Dispatcher->PostMessage(UM_CELLCHOSEN, reinterpret_cast<WPARAM>(chosen), 0);
+
+    // A seat left with a single cell for so long only drags the game on.
+    // The give-up is sent, so it is handled before the choice just posted.
+    if (CandidateCount == 1) {
+        if (++SingleRun > 27)
+            Dispatcher->SendMessage(UM_GIVEUP, static_cast<WPARAM>(Seat), 0);
+    } else {
+        SingleRun = 0;
+    }
+}
+
+bool TIA::RefineTarget(int& column, int& row, TLumoCell* cell, char arrival, int depth)
+{
+    if (Dispatcher->ChainLength(cell, 'X', 0) == 3 || !cell->IsWhollyOwnedBy(Seat))
+        return true;
+    if (depth >= 2)
+        return false;
+
+    const char back = Back(arrival);
+    int best = 0, bestOwn = 0;
+    bool marked[4] = {};
+    int markedCount = 0;
+    for (int i = 0; i < 4; ++i) {
+        const char d = Compass[i];
+        if (d == back)
+            continue;
+        TLumoCell* nb = cell->GetNeighbour(d);
+        if (!nb || nb->Kind == 1 || nb->HasForeignLumo(Seat) || nb->OwnerSet == 1)
+            continue;
+        const int v = Dispatcher->Influence(nb, 'X', 0);
+        const int own = nb->CountLumosOf(Seat);
+        if (v > best) {
+            for (bool& m : marked)
+                m = false;
+            marked[i] = true;
+            markedCount = 1;
+            best = v;
+            bestOwn = own;
+        } else if (v == best && own == bestOwn) {
+            marked[i] = true;
+            ++markedCount;
+        } else if (v == best && own > 0 && own < bestOwn) {
+            for (bool& m : marked)
+                m = false;
+            marked[i] = true;
+            markedCount = 1;
+            bestOwn = own;
+        }
+    }
+    if (markedCount == 0)
+        return false;
+
+    int r = std::rand() % markedCount + 1;
+    int c = 0;
+    while (!marked[c] || --r > 0)
+        ++c;
+    TLumoCell* next = cell->GetNeighbour(Compass[c]);
+
+    const int keptColumn = column, keptRow = row;
+    switch (Compass[c]) {
+    case 'E': ++column; break;
+    case 'W': --column; break;
+    case 'N': --row; break;
+    default: ++row; break;
+    }
+    if (RefineTarget(column, row, next, Compass[c], depth + 1))
+        return true;
+    column = keptColumn;
+    row = keptRow;
+    return false;
+}

@@ -1,0 +1,140 @@
+#include <algorithm>
+
+#include "board/lumo_cell.h"
+#include "rules/dispatcher.h"
+
+namespace {
+
+constexpr char Compass[4] = {'N', 'E', 'S', 'W'};
+
+char Back(char arrival)
+{
+    switch (arrival) {
+    case 'N': return 'S';
+    case 'S': return 'N';
+    case 'E': return 'W';
+    case 'W': return 'E';
+    default: return 0;   // 'X', the starting cell, came from nowhere
+    }
+}
+
+// Influence looks through any cell that holds lumos and whose owner is not set.
+bool Passable(const TLumoCell* cell)
+{
+    return !cell->IsEmpty() && cell->OwnerSet == 0;
+}
+
+// The compass read as a circle starting at W: index 1..4 are N, E, S, W, and
+// an index one step either side is the turn to the left or to the right.
+char Cyclic(int index)
+{
+    static constexpr char Order[4] = {'W', 'N', 'E', 'S'};
+    return Order[index % 4];
+}
+
+}  // namespace
+
+int TDispatcher::Influence(TLumoCell* cell, char arrival, int depth) const
+{
+    const int p = CurrentSeat.Value;
+    int result = cell->CountLumosOf(p);
+    if (depth >= 2)
+        return result;
+
+    const char back = Back(arrival);
+    for (char d : Compass) {
+        TLumoCell* nb = cell->GetNeighbour(d);
+        if (d != back && nb && Passable(nb))
+            result += Influence(nb, d, depth + 1);
+    }
+
+    // A diagonal cell reached through both of its passable sides was counted
+    // twice above; take one count away.
+    if (depth == 0) {
+        static constexpr char Pairs[4][2] = {{'N', 'E'}, {'E', 'S'}, {'S', 'W'}, {'W', 'N'}};
+        for (const auto& pair : Pairs) {
+            TLumoCell* a = cell->GetNeighbour(pair[0]);
+            TLumoCell* b = cell->GetNeighbour(pair[1]);
+            if (a && b && Passable(a) && Passable(b))
+                result -= DiagonalTerm(a->GetNeighbour(pair[1]));
+        }
+    }
+    return result;
+}
+
+int TDispatcher::DiagonalTerm(TLumoCell* cell) const
+{
+    const int p = CurrentSeat.Value;
+    if (!cell || cell->OwnerSet == 1 || cell->HasForeignLumo(p))
+        return 0;
+    return cell->CountLumosOf(p);
+}
+
+int TDispatcher::ChainLength(TLumoCell* cell, char arrival, int depth) const
+{
+    const int p = CurrentSeat.Value;
+    if (!cell->IsWhollyOwnedBy(p))
+        return 0;
+    int result = 1;
+    const char back = Back(arrival);
+
+    if (depth == 0) {
+        int best = 0;
+        for (char d : Compass) {
+            if (best >= 2)
+                break;
+            TLumoCell* nb = cell->GetNeighbour(d);
+            if (d != back && nb)
+                best = std::max(best, ChainLength(nb, d, 1));
+        }
+        result += best;
+    }
+    if (depth >= 1) {
+        for (char d : Compass) {
+            const TLumoCell* nb = cell->GetNeighbour(d);
+            if (d != back && nb && nb->IsWhollyOwnedBy(p)) {
+                ++result;
+                break;
+            }
+        }
+    }
+    return result;
+}
+
+// Whether a spread from the cell would meet another seat's lumos: a short
+// look along the paths the push would take, through p's own full cells, at
+// most three steps away.
+bool TDispatcher::ForeignInReach(TLumoCell* cell) const
+{
+    const int p = CurrentSeat.Value;
+    const auto attackable = [p](const TLumoCell* c) {
+        return c->HasForeignLumo(p) && c->OwnerSet == 0 && c->Kind != 1;
+    };
+
+    for (int i = 1; i <= 4; ++i) {
+        const TLumoCell* x = cell->GetNeighbour(Cyclic(i));
+        if (!x)
+            continue;
+        if (attackable(x))
+            return true;
+        if (!x->IsWhollyOwnedBy(p))
+            continue;
+        for (int k = i - 1; k <= i + 1; ++k) {
+            const TLumoCell* y = x->GetNeighbour(Cyclic(k));
+            if (!y)
+                continue;
+            if (attackable(y))
+                return true;
+            if (!y->IsWhollyOwnedBy(p))
+                continue;
+            // Straight on, or to the right; after W then N the circle goes
+            // on to E.
+            for (int j = k; j <= k + 1; ++j) {
+                const TLumoCell* z = y->GetNeighbour(Cyclic(j));
+                if (z && attackable(z))
+                    return true;
+            }
+        }
+    }
+    return false;
+}
