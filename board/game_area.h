@@ -62,6 +62,10 @@ public:
     void DrawSprite(TDC& windowDC, TDC& spriteDC, int x, int y, int width, int height,
                     int maskX, int maskY, int pictureX, int pictureY);
     void PlaySound(const TResource& wave);
+private:
+    // Whether the sheet and the back buffer are there to draw with.
+    bool CanDraw() const;
+public:
 
     static const TResponseTable<TGameArea> Responses;
 

@@ -78,6 +78,14 @@ public:
     void DrawBarFrame(int seat, FrameLook look);
     void UpdateGauges();
     void PlayPanelSound(const TResource& wave, bool wait);
+private:
+    enum GaugeInk { SeatInk, OwnerInk, FrameInk };
+    // Paints count pixels of slot's gauge stack from stack position from up, in
+    // the seat's colour, the owner colour, or the empty frame.
+    void DrawGaugeRun(int slot, int from, int count, GaugeInk ink);
+    // Whether the point lies on the bar of the seat to move.
+    bool OnSeatBar(const TPoint& point) const;
+public:
 
     static const TResponseTable<TDispatcher> Responses;
 

@@ -1,0 +1,313 @@
+// The view half of the game area: the board drawn from one sprite sheet through
+// masks, on the window and on BackBuffer at the moment of each change, the player
+// cursor, and a person's mouse and keys turned into a chosen cell.
+
+#include <cstdlib>
+
+#include "app/lumo_applic.h"
+#include "board/cell_pos.h"
+#include "board/game_area.h"
+#include "board/game_messages.h"
+#include "board/lumo_cell.h"
+#include "platform/bitmap.h"
+#include "platform/client_dc.h"
+#include "platform/cursor_pos.h"
+#include "platform/memory_dc.h"
+#include "platform/sleep.h"
+#include "platform/sound.h"
+#include "rules/dispatcher.h"
+#include "screen/work_zone.h"
+
+namespace {
+constexpr int CellSize = 40;
+constexpr int HalfCell = CellSize / 2;
+
+// The cursor in pieces: the bar, the two corner pixels beside it and the V under
+// it, as (dx, dy, width, height) inside the cell. Drawing rectangles this small
+// keeps a cursor move to a few hundred pixels.
+struct TPiece {
+    int dx, dy, w, h;
+    bool corner;   // one of the two corner pixels
+};
+constexpr TPiece CursorPieces[] = {
+    {13, 7, 15, 3, false},   // bar
+    {10, 12, 1, 1, true},    // left corner pixel
+    {30, 12, 1, 1, true},    // right corner pixel
+    {8, 13, 9, 18, false},   // left stroke
+    {17, 27, 1, 2, false},   // left stroke tip
+    {24, 13, 9, 18, false},  // right stroke
+    {23, 27, 1, 2, false},   // right stroke tip
+};
+
+// Sheet regions.
+constexpr int CursorMaskX = 40;          // cursor mask at (40, 0)
+constexpr int OrdinaryCellY = 40;        // ordinary cell picture at (0, 40)
+constexpr int JunctionCellX = 40;        // junction cell picture at (40, 40)
+constexpr int CursorBaseNotAllowed = 240;
+
+const TLumoApplic* AppOf(const TWorkZone* workZone)
+{
+    return workZone ? workZone->App : nullptr;
+}
+}  // namespace
+
+void TGameArea::Paint(TDC& dc, bool, const TRect& rect)
+{
+    if (BackBuffer && BackBuffer->IsValid())
+        dc.BitBlt(rect, *BackBuffer, rect.TopLeft(), SRCCOPY);
+}
+
+void TGameArea::DrawSprite(TDC& windowDC, TDC& spriteDC, int x, int y, int width, int height, int maskX, int maskY,
+                           int pictureX, int pictureY)
+{
+    windowDC.BitBlt(x, y, width, height, spriteDC, maskX, maskY, SRCAND);
+    BackBuffer->BitBlt(x, y, width, height, spriteDC, maskX, maskY, SRCAND);
+    if (pictureX != maskX || pictureY != maskY) {
+        windowDC.BitBlt(x, y, width, height, spriteDC, pictureX, pictureY, SRCPAINT);
+        BackBuffer->BitBlt(x, y, width, height, spriteDC, pictureX, pictureY, SRCPAINT);
+    }
+}
+
+namespace {
+// Every drawing operation takes the window and the sheet for its own duration,
+// draws, and lets both go.
+struct TBoardDCs {
+    TBoardDCs(TWindow& area, TBitmap& pictures) : Window(area) { Sheet.SelectObject(pictures); }
+    ~TBoardDCs() { Sheet.RestoreBitmap(); }
+    TClientDC Window;
+    TMemoryDC Sheet;
+};
+}  // namespace
+
+bool TGameArea::CanDraw() const
+{
+    return BackBuffer && BackBuffer->IsValid() && Pictures && Pictures->IsValid();
+}
+
+void TGameArea::DrawCellBackground(TCellPos* pos)
+{
+    if (!CanDraw())
+        return;
+    TBoardDCs dc(*this, *Pictures);
+    const int pictureX = pos->Cell->Kind == 1 ? JunctionCellX : 0;
+    DrawSprite(dc.Window, dc.Sheet, pos->Left, pos->Top, CellSize, CellSize, 0, 0, pictureX, OrdinaryCellY);
+}
+
+void TGameArea::DrawSlots(TCellPos* pos)
+{
+    TLumoCell* cell = pos->Cell;
+    for (int slot = 1; slot <= 3; ++slot) {
+        const int value = cell->Slots[slot - 1];
+        if (value == cell->DrawnSlots[slot - 1])
+            continue;
+        // Lumos of seats 1 to 4 sit one above the other in the sheet.
+        const int spriteRow = value >= 1 && value <= 4 ? (value - 1) * 9 : -1;
+        DrawSlot(pos, spriteRow, slot);
+        cell->SetDrawnSlot(slot, value);
+    }
+    if (cell->OwnerSet == 1 && CanDraw()) {
+        TBoardDCs dc(*this, *Pictures);
+        DrawSprite(dc.Window, dc.Sheet, pos->Left + 17, pos->Top + 17, 7, 7, 87, 36, 80, 36);
+    }
+}
+
+void TGameArea::DrawSlot(TCellPos* pos, int spriteRow, int slot)
+{
+    static constexpr int PlaceX[3] = {4, 28, 16};
+    static constexpr int PlaceY[3] = {4, 4, 28};
+    if (slot < 1 || slot > 3 || !CanDraw())
+        return;
+    TBoardDCs dc(*this, *Pictures);
+    const int dx = PlaceX[slot - 1];
+    const int dy = PlaceY[slot - 1];
+    if (spriteRow != -1) {
+        DrawSprite(dc.Window, dc.Sheet, pos->Left + dx, pos->Top + dy, 9, 9, 89, 0, 80, spriteRow);
+    } else {
+        // An emptied slot gets its hole back from the ordinary cell picture,
+        // through the all-black cell mask.
+        DrawSprite(dc.Window, dc.Sheet, pos->Left + dx, pos->Top + dy, 9, 9, 4, 4, dx, OrdinaryCellY + dy);
+    }
+}
+
+void TGameArea::DrawCursor(TCellPos* pos)
+{
+    TLumoCell* cell = pos->Cell;
+    const bool running = Dispatcher && Dispatcher->Running == 1;
+    int base = OrdinaryCellY;
+    if (Dispatcher && Dispatcher->IsChoosable(cell)) {
+        // A choosable cell without the cursor draws the ordinary picture through
+        // the cursor mask: nothing shows.
+        if (cell->HasCursor == 1 && running)
+            base = OrdinaryCellY + CellSize * std::abs(CurrentPlayer);
+    } else {
+        base = CursorBaseNotAllowed;
+    }
+    // No seat may ever choose a junction or an owner-set cell: blue. Its two
+    // corner pixels are left alone, because there the junction picture differs
+    // from the ordinary one the cursor pictures are drawn over.
+    const bool fixedCell = cell->Kind == 1 || cell->OwnerSet == 1;
+    if (fixedCell)
+        base += CellSize;
+
+    if (!CanDraw())
+        return;
+    TBoardDCs dc(*this, *Pictures);
+    for (const TPiece& piece : CursorPieces) {
+        if (piece.corner && fixedCell)
+            continue;
+        DrawSprite(dc.Window, dc.Sheet, pos->Left + piece.dx, pos->Top + piece.dy, piece.w, piece.h,
+                   CursorMaskX + piece.dx, piece.dy, piece.dx, base + piece.dy);
+    }
+}
+
+void TGameArea::EraseCursor()
+{
+    if (CursorCell) {
+        CursorCell->HasCursor = 0;
+        TCellPos* pos = CursorCell->Pos;
+        const bool junction = CursorCell->Kind == 1;
+        if (CanDraw()) {
+            TBoardDCs dc(*this, *Pictures);
+            for (const TPiece& piece : CursorPieces) {
+                if (piece.corner && junction)
+                    continue;
+                DrawSprite(dc.Window, dc.Sheet, pos->Left + piece.dx, pos->Top + piece.dy, piece.w, piece.h, piece.dx,
+                           piece.dy, piece.dx, OrdinaryCellY + piece.dy);
+            }
+        }
+    }
+    CursorCell = nullptr;
+}
+
+namespace {
+TCellPos* PositionAt(TCellPos* first, const TPoint& p)
+{
+    for (TCellPos* pos = first; pos; pos = pos->Next)
+        if (p.x >= pos->Left && p.x < pos->Right && p.y >= pos->Top && p.y < pos->Bottom)
+            return pos;
+    return nullptr;
+}
+}  // namespace
+
+void TGameArea::EvMouseMove(unsigned, const TPoint& point)
+{
+    if (CurrentPlayer <= 0 || !Dispatcher || Dispatcher->Running == 0)
+        return;
+    TCellPos* pos = PositionAt(FirstPos, point);
+    if (!pos || pos->Cell->HasCursor == 1)
+        return;
+    EraseCursor();
+    PlayerCursor[CurrentPlayer - 1] = pos->Cell;
+    pos->Cell->HasCursor = 1;
+    CursorCell = pos->Cell;
+    DrawCursor(pos);
+}
+
+void TGameArea::EvLButtonDown(unsigned, const TPoint& point)
+{
+    // Whether a game runs is the turn controller's to judge: it drops the choice.
+    if (CurrentPlayer <= 0 || !Dispatcher)
+        return;
+    TCellPos* pos = PositionAt(FirstPos, point);
+    if (!pos)
+        return;
+    // The cursor picture stays; the next move over this cell draws it afresh in
+    // the colour of whoever is then to move.
+    pos->Cell->HasCursor = 0;
+    Dispatcher->PostMessage(UM_CELLCHOSEN, reinterpret_cast<WPARAM>(pos->Cell), 0);
+}
+
+void TGameArea::KeyAction(int action)
+{
+    if (!CursorCell || !Dispatcher)
+        return;
+    if (action == 4) {
+        CursorCell->HasCursor = 0;
+        Dispatcher->PostMessage(UM_CELLCHOSEN, reinterpret_cast<WPARAM>(CursorCell), 0);
+        return;
+    }
+    static constexpr char Toward[4] = {'N', 'E', 'S', 'W'};
+    static constexpr char Back[4] = {'S', 'W', 'N', 'E'};
+    if (action < 0 || action > 3)
+        return;
+    TLumoCell* target = CursorCell->GetNeighbour(Toward[action]);
+    if (!target) {
+        // Off the edge the cursor comes back in at the other end of its row or column.
+        const int steps = action == 0 || action == 2 ? Rows - 1 : Columns - 1;
+        target = CursorCell;
+        for (int i = 0; i < steps && target->GetNeighbour(Back[action]); ++i)
+            target = target->GetNeighbour(Back[action]);
+    }
+    EvMouseMove(0, TPoint(target->Pos->Left + HalfCell, target->Pos->Top + HalfCell));
+}
+
+void TGameArea::BeginTurn(int seat, int kind)
+{
+    CurrentPlayer = seat * kind;
+    if (kind != 1 || seat < 1 || seat > 4)
+        return;
+
+    TLumoCell* remembered = PlayerCursor[seat - 1];
+    int column = 1, row = 1;
+    StartCorner(seat, column, row);
+    const TPoint corner((column - 1) * CellSize + HalfCell, (row - 1) * CellSize + HalfCell);
+    const bool running = Dispatcher && Dispatcher->Running == 1;
+
+    // The first person's turn of a game: the cursor shows on the seat's first lumo.
+    if (running && !CursorCell)
+        EvMouseMove(0, corner);
+
+    const TLumoApplic* app = AppOf(WorkZone);
+    if (app && app->MagnetMouse) {
+        // The pointer jumps to the person's last cell; the window system then
+        // reports the move and the cursor follows it there.
+        TPoint target = corner;
+        if (remembered) {
+            TPoint pointer;
+            if (GetCursorPos(pointer)) {
+                ScreenToClient(pointer);
+                const TCellPos* pos = remembered->Pos;
+                if (pointer.x >= pos->Left && pointer.x < pos->Right && pointer.y >= pos->Top &&
+                    pointer.y < pos->Bottom) {
+                    EvMouseMove(0, pointer);
+                    return;
+                }
+            }
+            target = TPoint(remembered->Pos->Left + HalfCell, remembered->Pos->Top + HalfCell);
+        }
+        ClientToScreen(target);
+        SetCursorPos(target.x, target.y);
+    } else if (CursorCell) {
+        // The cursor stays where it is, in the new seat's colour.
+        CursorCell->HasCursor = 1;
+        DrawCursor(CursorCell->Pos);
+    }
+}
+
+void TGameArea::FlashCell(TLumoCell* cell)
+{
+    const TLumoApplic* app = AppOf(WorkZone);
+    if (!cell || !app || !app->ShowCells)
+        return;
+    TLumoCell* kept = CursorCell;
+    EraseCursor();
+    // Each drawing reaches the screen before the thread sleeps, so the blink shows.
+    for (int blink = 0; blink < 3; ++blink) {
+        CursorCell = cell;
+        cell->HasCursor = 1;
+        Sleep(100);
+        DrawCursor(cell->Pos);
+        Sleep(100);
+        EraseCursor();
+    }
+    CursorCell = kept;
+}
+
+void TGameArea::PlaySound(const TResource& wave)
+{
+    const TLumoApplic* app = AppOf(WorkZone);
+    if (!wave || !app || !app->PlaySounds)
+        return;
+    // Synchronous, so the move waits for its sound; never over a sound still playing.
+    sndPlaySound(wave.Data, SND_SYNC | SND_MEMORY | SND_NOSTOP);
+}
