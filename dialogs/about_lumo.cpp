@@ -1,0 +1,52 @@
+#include "dialogs/about_lumo.h"
+
+#include <string>
+
+#include "app/lumo_applic.h"
+#include "app/text_table.h"
+#include "platform/sound.h"
+
+const TResponseTable<TAboutLumo> TAboutLumo::Responses{
+    OnCommand(20006, &TAboutLumo::CmClose),
+};
+
+TAboutLumo::TAboutLumo(TLumoApplic* app, TWindow* parent, int resId)
+    : TDialog(parent, resId),
+      App(app),
+      Title(new TStatic(this, 15044)),
+      Blocks{std::make_unique<TStatic>(this, 15045), std::make_unique<TStatic>(this, 15046)},
+      CloseButton(new TButton(this, 20006)),
+      Sound(FindResource("IDWAV_ISEE"))
+{
+    Responds(Responses);
+}
+
+TAboutLumo::~TAboutLumo()
+{
+    StopResponding();
+}
+
+void TAboutLumo::SetupWindow()
+{
+    TDialog::SetupWindow();
+    Title->SetText(TextTable::Text(89));
+
+    const std::string first = std::string(TextTable::Text(90)) + "\n" + TextTable::Text(91) + "\n" +
+                              TextTable::Text(92) + " " + TextTable::Text(93);
+    Blocks[0]->SetText(first.c_str());
+
+    std::string second = TextTable::Text(94);
+    for (int k = 95; k <= 99; ++k)
+        second += std::string("\n") + TextTable::Text(k);
+    Blocks[1]->SetText(second.c_str());
+
+    CloseButton->SetWindowText(TextTable::Text(104));
+}
+
+// The sound plays to its end before the box goes: the box's farewell.
+void TAboutLumo::CmClose()
+{
+    if (Sound)
+        sndPlaySound(Sound.Data, SND_SYNC | SND_MEMORY);
+    CloseWindow(IDCANCEL);
+}

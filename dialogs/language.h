@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/dialog.h"
+
+// The choice of the interface language: three buttons, each labelled in its
+// own language with its flag under it. It can come before any language file
+// is read, so all its texts are in its template. Choice stays 0 when the
+// dialog is left without a button (Escape).
+class TLanguage : public TDialog {
+public:
+    explicit TLanguage(TWindow* parent, int resId = 1010);
+    ~TLanguage() override;
+
+    void CmChooseLanguage(int id);   // 20014 English, 20015 French, 20016 Japanese
+
+    int32_t Choice;   // 1 English, 2 French, 3 Japanese; 0 until a button is pressed
+
+    static const TResponseTable<TLanguage> Responses;
+};

@@ -1,0 +1,208 @@
+#include "dialogs/new_game.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "app/lumo_applic.h"
+#include "app/text_table.h"
+#include "board/game_area.h"
+#include "platform/system_metrics.h"
+#include "rules/dispatcher.h"
+#include "screen/work_zone.h"
+
+namespace {
+
+// The slider's three stops and the levels they stand for.
+constexpr int StopGap = 50;
+int LevelOfStop(int stop) { return stop / StopGap + 1; }
+int StopOfLevel(int level) { return (level - 1) * StopGap; }
+
+// The number at the start of text, leading blanks allowed; 0 when there is none.
+int NumberAt(const std::string& text, std::size_t at)
+{
+    return at < text.size() ? std::atoi(text.c_str() + at) : 0;
+}
+
+// Which computer count is shown after the human count changed to h, given the
+// computer count c shown before: the nearest that still makes two or four seats.
+int ComputersAfterChange(int h, int c)
+{
+    switch (h) {
+    case 0: return c == 4 ? 4 : 2;
+    case 1: return c >= 3 ? 3 : 1;
+    case 2: return c >= 2 ? 2 : 0;
+    case 3: return 1;
+    default: return 0;
+    }
+}
+
+}  // namespace
+
+const TResponseTable<TNewGame> TNewGame::Responses{
+    OnNotify(101, CBN_DROPDOWN, &TNewGame::FillSizes),
+    OnNotify(101, CBN_SELENDOK, &TNewGame::CheckSize),
+    OnNotify(104, CBN_SELCHANGE, &TNewGame::HumansChanged),
+    {WM_HSCROLL, &TNewGame::EvHScroll},
+    OnCommand(20001, &TNewGame::CmStart),
+};
+
+TNewGame::TNewGame(TLumoApplic* app, TWindow* parent, int resId)
+    : TDialog(parent, resId),
+      App(app),
+      SizeList(new TComboBox(this, 101)),
+      HumanList(new TComboBox(this, 104)),
+      ComputerList(new TComboBox(this, 103)),
+      LevelName(new TStatic(this, 15009)),
+      Labels{std::make_unique<TStatic>(this, 15032), std::make_unique<TStatic>(this, 15033),
+             std::make_unique<TStatic>(this, 15034), std::make_unique<TStatic>(this, 15035)},
+      StartButton(new TButton(this, 20001)),
+      CancelButton(new TButton(this, IDCANCEL)),
+      LevelSlider(new THSlider(this, 0, 6, 100, 190, 17))
+{
+    Responds(Responses);
+    LevelSlider->Attr.Style |= WS_BORDER | WS_THICKFRAME;
+    // Ticks every 50 with snapping: exactly three stops, 0, 50 and 100.
+    LevelSlider->SetRange(0, 100);
+    LevelSlider->SetRuler(StopGap, true);
+    LevelSlider->SetLineMagnitude(StopGap);
+    LevelSlider->SetPageMagnitude(StopGap);
+}
+
+TNewGame::~TNewGame()
+{
+    StopResponding();
+}
+
+void TNewGame::SetupWindow()
+{
+    TDialog::SetupWindow();
+    FillSizes();
+
+    for (int i = 0; i < 4; ++i)
+        Labels[i]->SetText(TextTable::Text(60 + i));
+    StartButton->SetWindowText(TextTable::Text(64));
+    CancelButton->SetWindowText(TextTable::Text(65));
+
+    for (const char* count : {"0", "1", "2", "3", "4"})
+        HumanList->AddString(count);
+
+    TGameArea* area = App->WorkZone->GameArea;
+    const int h = area->HumanPlayers;
+    const int c = area->ComputerPlayers;
+    AddComputerChoices(h);
+    HumanList->SetSelString(std::to_string(h).c_str());
+    ComputerList->SetSelString(std::to_string(c).c_str());
+    // A count outside the lists would leave nothing to read at CmStart.
+    if (HumanList->GetSelIndex() < 0) {
+        HumanList->SetSelString("1");
+        HumansChanged();
+    } else if (ComputerList->GetSelIndex() < 0) {
+        ComputerList->SetSelString(std::to_string(ComputersAfterChange(h, c)).c_str());
+    }
+
+    int level = App->WorkZone->Dispatcher->Level;
+    if (level < 1 || level > 3)
+        level = 2;
+    LevelSlider->SetPosition(StopOfLevel(level));
+    ShowLevelName(StopOfLevel(level));
+}
+
+void TNewGame::FillSizes()
+{
+    SizeList->ClearList();
+    const int screenWidth = GetSystemMetrics(SM_CXSCREEN);
+    SizeList->AddString(" 5x 7");
+    SizeList->AddString(" 7x 9");
+    SizeList->AddString(" 9x11");
+    SizeList->AddString(screenWidth >= 800 ? "11x15" : "11x15 (800x600)");
+    SizeList->AddString(screenWidth >= 1024 ? "15x19" : "15x19 (1024x768)");
+
+    // The match is on the beginning, so a large board in use on a narrow
+    // screen selects its marked entry.
+    const TGameArea* area = App->WorkZone->GameArea;
+    char inUse[16];
+    std::snprintf(inUse, sizeof inUse, "%2dx%2d", area->Rows, area->Columns);
+    SizeList->SetSelString(inUse);
+}
+
+void TNewGame::CheckSize()
+{
+    const std::string chosen = SizeList->GetString(SizeList->GetSelIndex());
+    if (chosen != "15x19 (1024x768)" && chosen != "11x15 (800x600)")
+        return;
+    FillSizes();
+    const int screenWidth = GetSystemMetrics(SM_CXSCREEN);
+    SizeList->SetSelString(screenWidth >= 1024 ? "15x19" : screenWidth >= 800 ? "11x15" : " 9x11");
+}
+
+void TNewGame::HumansChanged()
+{
+    const int h = NumberAt(HumanList->GetString(HumanList->GetSelIndex()), 0);
+    const int c = NumberAt(ComputerList->GetString(ComputerList->GetSelIndex()), 0);
+    ComputerList->ClearList();
+    AddComputerChoices(h);
+    ComputerList->SetSelString(std::to_string(ComputersAfterChange(h, c)).c_str());
+}
+
+void TNewGame::AddComputerChoices(int humans)
+{
+    switch (humans) {
+    case 0: ComputerList->AddString("2"); ComputerList->AddString("4"); break;
+    case 1: ComputerList->AddString("1"); ComputerList->AddString("3"); break;
+    case 2: ComputerList->AddString("0"); ComputerList->AddString("2"); break;
+    case 3: ComputerList->AddString("1"); break;
+    default: ComputerList->AddString("0"); break;
+    }
+}
+
+void TNewGame::EvHScroll(UINT code, int /*position*/, HWND /*slider*/)
+{
+    const int p = LevelSlider->GetPosition();
+    int q;
+    switch (code) {
+    case SB_LINELEFT:
+    case SB_PAGELEFT: q = p - StopGap; break;
+    case SB_LINERIGHT:
+    case SB_PAGERIGHT: q = p + StopGap; break;
+    default: return;   // thumb, top, bottom, end of scroll: the level stays
+    }
+    if (q == p)
+        return;
+    // The slider keeps itself within 0 to 100, so a step beyond an end
+    // leaves it, and the name, where they were.
+    LevelSlider->SetPosition(q);
+    if (q == 0 || q == 50 || q == 100)
+        ShowLevelName(q);
+}
+
+void TNewGame::ShowLevelName(int stop)
+{
+    LevelName->SetText(TextTable::Text(15 + LevelOfStop(stop) - 1));
+}
+
+void TNewGame::CmStart()
+{
+    const std::string size = SizeList->GetString(SizeList->GetSelIndex()).substr(0, 5);
+    const int humans = NumberAt(HumanList->GetString(HumanList->GetSelIndex()).substr(0, 1), 0);
+    const int computers = NumberAt(ComputerList->GetString(ComputerList->GetSelIndex()).substr(0, 1), 0);
+    const int level = LevelOfStop(LevelSlider->GetPosition());
+
+    CloseWindow(IDOK);
+
+    TGameArea* area = App->WorkZone->GameArea;
+    const int rows = NumberAt(size, 0);
+    const int columns = NumberAt(size, 3);
+    // The list offers only its five sizes; a size it did not give keeps the board.
+    if (rows > 0 && columns > 0) {
+        area->Rows = rows;
+        area->Columns = columns;
+    }
+    area->HumanPlayers = humans;
+    area->ComputerPlayers = computers;
+    area->BuildBoard();
+
+    TDispatcher* dispatcher = App->WorkZone->Dispatcher;
+    dispatcher->Level = level;
+    dispatcher->ResetPanel();
+}

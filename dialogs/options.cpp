@@ -1,0 +1,99 @@
+#include "dialogs/options.h"
+
+#include <string>
+
+#include "app/lumo_applic.h"
+#include "app/text_table.h"
+#include "dialogs/language.h"
+
+const TResponseTable<TOptions> TOptions::Responses{
+    OnCommand(20017, &TOptions::CmLanguage),
+    OnCommand(20004, &TOptions::CmOk),
+    OnCommand(20003, &TOptions::CmSave),
+    OnCommand(20005, &TOptions::CmCancel),
+};
+
+TOptions::TOptions(TLumoApplic* app, TWindow* parent, int resId)
+    : TDialog(parent, resId),
+      App(app),
+      ChosenLanguage(app->SavedLanguage),
+      LanguageLine(new TStatic(this, 15032)),
+      SplashBox(new TCheckBox(this, 5001)),
+      SoundsBox(new TCheckBox(this, 5002)),
+      CellsBox(new TCheckBox(this, 5003)),
+      MagnetBox(new TCheckBox(this, 5004)),
+      LanguageButton(new TButton(this, 20017)),
+      SaveButton(new TButton(this, 20003)),
+      CancelButton(new TButton(this, 20005))
+{
+    Responds(Responses);
+}
+
+TOptions::~TOptions()
+{
+    StopResponding();
+}
+
+void TOptions::SetupWindow()
+{
+    TDialog::SetupWindow();
+    ShowLanguage();
+
+    SplashBox->SetWindowText(TextTable::Text(66));
+    SoundsBox->SetWindowText(TextTable::Text(67));
+    CellsBox->SetWindowText(TextTable::Text(68));
+    MagnetBox->SetWindowText(TextTable::Text(69));
+    LanguageButton->SetWindowText(TextTable::Text(127));
+    SaveButton->SetWindowText(TextTable::Text(70));
+    CancelButton->SetWindowText(TextTable::Text(65));
+
+    SplashBox->SetCheck(App->ShowSplash ? BF_CHECKED : BF_UNCHECKED);
+    SoundsBox->SetCheck(App->PlaySounds ? BF_CHECKED : BF_UNCHECKED);
+    CellsBox->SetCheck(App->ShowCells ? BF_CHECKED : BF_UNCHECKED);
+    MagnetBox->SetCheck(App->MagnetMouse ? BF_CHECKED : BF_UNCHECKED);
+}
+
+void TOptions::ShowLanguage()
+{
+    std::string line = TextTable::Text(122);
+    switch (ChosenLanguage) {
+    case 1: line += TextTable::Text(123); break;
+    case 2: line += TextTable::Text(124); break;
+    case 3: line += TextTable::Text(126); break;   // text 125 is not a language name
+    default: break;
+    }
+    LanguageLine->SetText(line.c_str());
+}
+
+// The choice waits for OK or the text 70 button; nothing is applied here.
+void TOptions::CmLanguage()
+{
+    TLanguage* dialog = new TLanguage(this, 1010);
+    dialog->Execute();
+    if (dialog->Choice >= 1 && dialog->Choice <= 3)
+        ChosenLanguage = dialog->Choice;
+    ShowLanguage();
+    delete dialog;
+}
+
+void TOptions::CmOk()
+{
+    App->ShowSplash = SplashBox->GetCheck() == BF_CHECKED;
+    App->SavedLanguage = ChosenLanguage;
+    App->SaveSettings(true);
+    App->PlaySounds = SoundsBox->GetCheck() == BF_CHECKED;
+    App->ShowCells = CellsBox->GetCheck() == BF_CHECKED;
+    App->MagnetMouse = MagnetBox->GetCheck() == BF_CHECKED;
+    CloseWindow(IDOK);
+}
+
+void TOptions::CmSave()
+{
+    CmOk();
+    App->SaveSettings(false);
+}
+
+void TOptions::CmCancel()
+{
+    CloseWindow(IDCANCEL);
+}

@@ -1,0 +1,17 @@
+#include "dialogs/splash.h"
+
+#include <string>
+
+#include "app/text_table.h"
+
+TSplash::TSplash(TWindow* parent, int resId) : TDialog(parent, resId), TextLine(new TStatic(this, 15057)) {}
+
+TSplash::~TSplash() = default;
+
+// The field is two lines high; the text stands on the second.
+void TSplash::SetupWindow()
+{
+    TDialog::SetupWindow();
+    const std::string line = std::string("\n") + TextTable::Text(121);
+    TextLine->SetText(line.c_str());
+}

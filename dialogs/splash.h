@@ -1,0 +1,19 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/dialog.h"
+#include "platform/static.h"
+
+// The picture shown at start-up while the program waits 3 seconds: the
+// emblem, one line of text and the game's name. Disabled: it takes no input.
+// Created modeless; the start-up closes and deletes it.
+class TSplash : public TDialog {
+public:
+    explicit TSplash(TWindow* parent = nullptr, int resId = 1009);
+    ~TSplash() override;
+
+    void SetupWindow() override;
+
+    std::unique_ptr<TStatic> TextLine;   // 15057
+};

@@ -1,0 +1,69 @@
+#include "dialogs/winners.h"
+
+#include <string>
+
+#include "app/lumo_applic.h"
+#include "app/text_table.h"
+
+const TResponseTable<TWinners> TWinners::Responses{
+    OnCommand(IDOK, &TWinners::CmOk),
+};
+
+TWinners::TWinners(TLumoApplic* app, int level, int time, int score, int seat, TWindow* parent, int resId)
+    : TDialog(parent, resId),
+      App(app),
+      Level(level),
+      Score(score),
+      Seat(seat),
+      Time(time),
+      Name{},
+      Sentence(new TStatic(this, 15001)),
+      Heading(new TStatic(this, 15043)),
+      // The limit counts the terminator and never cuts a character: at most
+      // 10 bytes can be typed, as the high-score file's name field holds.
+      NameEdit(new TEdit(this, 105, NameSize))
+{
+    Responds(Responses);
+}
+
+TWinners::~TWinners()
+{
+    StopResponding();
+}
+
+void TWinners::SetupWindow()
+{
+    TDialog::SetupWindow();
+
+    const std::string heading =
+        std::string(TextTable::Text(86)) + "\n" + TextTable::Text(87) + "\n" + TextTable::Text(88);
+    Heading->SetText(heading.c_str());
+
+    const int hours = Time / 10000;
+    const int minutes = (Time % 10000) / 100;
+    const int seconds = Time % 100;
+    // Japanese has no plural ending.
+    const bool plurals = App->Language != 3;
+    const auto unit = [plurals](int value, int text) {
+        std::string part = " " + std::to_string(value) + TextTable::Text(text);
+        if (plurals && value > 1)
+            part += "s";
+        return part;
+    };
+
+    std::string sentence = Seat >= 0 && Seat <= 3 ? TextTable::Text(50 + Seat) : "";
+    sentence += TextTable::Text(54) + std::to_string(Score);
+    sentence += TextTable::Text(55) + unit(hours, 56);
+    sentence += unit(minutes, 57);
+    sentence += unit(seconds, 58);
+    sentence += TextTable::Text(59) + std::to_string(Level) + "!";
+    Sentence->SetText(sentence.c_str());
+
+    NameEdit->SetFocus();
+}
+
+void TWinners::CmOk()
+{
+    NameEdit->GetText(Name, NameSize);
+    CloseWindow(IDCANCEL);
+}

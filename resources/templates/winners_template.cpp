@@ -1,0 +1,17 @@
+#include "resources/templates/game_dialog_templates.h"
+#include "resources/templates/template_parts.h"
+
+using namespace template_parts;
+
+// Congratulations, the result sentence and the name of the winner.
+TDialogTemplate WinnersTemplate()
+{
+    TDialogTemplate t = Dialog(1005, 192, 93);
+    t.Controls = {
+        Text(15043, SS_CENTER, 8, 4, 176, 28),
+        Text(15001, SS_CENTER, 4, 34, 184, 18),
+        Edit(105, WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_CENTER | ES_AUTOHSCROLL, 28, 56, 136, 12),
+        PushButton(IDOK, 72, 76, 50, 14, "OK"),
+    };
+    return t;
+}
