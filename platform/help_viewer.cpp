@@ -3,6 +3,11 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QIcon>
+#include <QPainter>
+#include <QPalette>
+#include <QPixmap>
+#include <QPolygonF>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QPointer>
@@ -23,6 +28,7 @@ struct THelpViewer::TView {
     QTextBrowser* Page = nullptr;
     QToolButton* BackButton = nullptr;
     QToolButton* ForwardButton = nullptr;
+    QToolButton* ContentsButton = nullptr;
     QString Problem;  // the message shown in place of a page
 
     QUrl Start;  // the file the help command opened last: Contents shows its start
@@ -35,6 +41,22 @@ QString PathOf(const std::string& file)
     QString path = QString::fromUtf8(file.c_str());
     path.replace(QLatin1Char('\\'), QLatin1Char('/'));
     return QDir::current().absoluteFilePath(path);
+}
+
+// A house: the style has no icon for a start page that reads as one.
+QIcon HomeIcon(const QColor& color)
+{
+    QPixmap pixmap(40, 40);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(color);
+    painter.drawPolygon(QPolygonF({{20, 4}, {37, 19}, {32, 19}, {32, 36}, {24, 36}, {24, 26}, {16, 26}, {16, 36},
+                                   {8, 36}, {8, 19}, {3, 19}}));
+    painter.end();
+    pixmap.setDevicePixelRatio(2);
+    return QIcon(pixmap);
 }
 
 QUrl WithoutFragment(QUrl url)
@@ -71,6 +93,7 @@ THelpViewer::TView& THelpViewer::View()
     auto makeButton = [frame, buttons](QStyle::StandardPixmap icon, const char* tip) {
         auto* button = new QToolButton(frame);
         button->setIcon(frame->style()->standardIcon(icon));
+        button->setIconSize(QSize(20, 20));
         button->setToolTip(QString::fromUtf8(tip));
         button->setAutoRaise(true);
         buttons->addWidget(button);
@@ -78,7 +101,10 @@ THelpViewer::TView& THelpViewer::View()
     };
     view.BackButton = makeButton(QStyle::SP_ArrowBack, "Back");
     view.ForwardButton = makeButton(QStyle::SP_ArrowForward, "Forward");
-    QToolButton* contents = makeButton(QStyle::SP_DirHomeIcon, "Contents");
+    // The start page is "home", as in a web browser.
+    QToolButton* contents = makeButton(QStyle::SP_ArrowUp, "Contents");
+    contents->setIcon(HomeIcon(frame->palette().color(QPalette::ButtonText)));
+    view.ContentsButton = contents;
     buttons->addStretch();
     layout->addLayout(buttons);
 
@@ -87,6 +113,7 @@ THelpViewer::TView& THelpViewer::View()
     layout->addWidget(view.Page);
     view.BackButton->setEnabled(false);
     view.ForwardButton->setEnabled(false);
+    view.ContentsButton->setEnabled(false);
 
     THelpViewer* self = this;
     QObject::connect(view.BackButton, &QToolButton::clicked, frame, [self] { self->Back(); });
@@ -116,8 +143,10 @@ bool THelpViewer::Open(const std::string& file, const std::string& anchor)
     // The help command rereads the file, which may have changed since it was
     // last shown; Contents goes to the start of this file from now on.
     bool found = Show(file, anchor, true);
-    if (found)
+    if (found) {
         Window->Start = WithoutFragment(Window->Page->source());
+        Window->ContentsButton->setEnabled(true);
+    }
     return found;
 }
 

@@ -35,7 +35,7 @@ protected:
               "<h1>Contents</h1><p><a href=\"#context-1\">Playing</a> "
               "<a href=\"Keys%20and%20mouse.hlp#context-4\">Keys</a></p>\n" +
                   filler + "<h2><a name=\"context-1\"></a>Playing a game</h2>\n" + filler +
-                  "<h2><a name=\"context-2\"></a>Scores</h2>\n" + filler + "</body></html>\n");
+                  "<h2 id=\"context-2\">Scores</h2>\n" + filler + "</body></html>\n");
         Write("Help/Keys and mouse.hlp",
               "<html><head><title>Keys and mouse</title></head><body><h1>Keys</h1>\n" + filler +
                   "<h2><a name=\"context-4\"></a>Choosing a cell</h2>" + filler + "</body></html>\n");
