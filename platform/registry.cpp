@@ -32,6 +32,10 @@ TRegistryKey CurrentUserRoot;
 std::mutex OpenKeysLock;
 std::set<const TRegistryKey*> OpenKeys;
 
+// One write at a time within the program, so two handles writing at once do
+// not each replace the file with their own reading of it.
+std::mutex WriteLock;
+
 bool IsRoot(HKEY key) { return key == &CurrentUserRoot; }
 
 bool IsOpen(HKEY key)
@@ -460,6 +464,7 @@ LSTATUS RegSetValueEx(HKEY key, const char* valueName, DWORD reserved, DWORD typ
 
     // Read the file again rather than trusting what was there at opening, so
     // writes through two handles both survive.
+    std::lock_guard guard(WriteLock);
     std::vector<TValue> values;
     if (LSTATUS status = LoadValues(key->File, values); status != ERROR_SUCCESS)
         return status == ERROR_FILE_NOT_FOUND ? ERROR_KEY_DELETED : status;

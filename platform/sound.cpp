@@ -214,7 +214,8 @@ struct TDevice {
         std::size_t want = static_cast<std::size_t>(length), copied = 0;
         if (device->Active) {
             copied = std::min(want, device->Samples.size() - device->Position);
-            std::memcpy(stream, device->Samples.data() + device->Position, copied);
+            if (copied > 0)
+                std::memcpy(stream, device->Samples.data() + device->Position, copied);
             device->Position += copied;
             if (device->Position == device->Samples.size()) {
                 device->Active = false;

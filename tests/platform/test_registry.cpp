@@ -147,6 +147,19 @@ TEST_F(RegistryTest, RewritingAValueReplacesItAndKeepsTheOthers)
     RegCloseKey(key);
 }
 
+TEST_F(RegistryTest, WritesThroughTwoOpenHandlesBothSurvive)
+{
+    Install();
+    HKEY first = Open(KEY_ALL_ACCESS), second = Open(KEY_ALL_ACCESS);
+    const BYTE on[] = {1}, off[] = {0};
+    RegSetValueEx(first, "Show splash", 0, REG_BINARY, on, 1);
+    RegSetValueEx(second, "Play sounds", 0, REG_BINARY, off, 1);
+    EXPECT_EQ(Read(first, "Play sounds"), std::vector<BYTE>{0});
+    EXPECT_EQ(Read(second, "Show splash"), std::vector<BYTE>{1});
+    RegCloseKey(first);
+    RegCloseKey(second);
+}
+
 TEST_F(RegistryTest, QueryGivesTheSizeAndRefusesATooSmallBuffer)
 {
     Install("\"Language\"=hex:03,00,00,00\n");
