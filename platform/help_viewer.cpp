@@ -3,14 +3,14 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFileInfo>
+#include <QHBoxLayout>
 #include <QIcon>
 #include <QPainter>
 #include <QPalette>
 #include <QPixmap>
-#include <QPolygonF>
-#include <QFileInfo>
-#include <QHBoxLayout>
 #include <QPointer>
+#include <QPolygonF>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
@@ -20,9 +20,9 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
-// The viewer's window: a row of buttons over the page. The buttons carry the
-// style's arrow and home icons rather than words, since the viewer shows help
-// in every language of the game.
+// The viewer's window: a row of buttons over the page. The buttons carry
+// icons (arrows, a house for the start page) rather than words, since the
+// viewer shows help in every language of the game.
 struct THelpViewer::TView {
     QPointer<QWidget> Frame;
     QTextBrowser* Page = nullptr;
@@ -90,21 +90,19 @@ THelpViewer::TView& THelpViewer::View()
     auto* layout = new QVBoxLayout(frame);
     layout->setContentsMargins(4, 4, 4, 4);
     auto* buttons = new QHBoxLayout;
-    auto makeButton = [frame, buttons](QStyle::StandardPixmap icon, const char* tip) {
+    auto makeButton = [frame, buttons](const QIcon& icon, const char* tip) {
         auto* button = new QToolButton(frame);
-        button->setIcon(frame->style()->standardIcon(icon));
+        button->setIcon(icon);
         button->setIconSize(QSize(20, 20));
         button->setToolTip(QString::fromUtf8(tip));
         button->setAutoRaise(true);
         buttons->addWidget(button);
         return button;
     };
-    view.BackButton = makeButton(QStyle::SP_ArrowBack, "Back");
-    view.ForwardButton = makeButton(QStyle::SP_ArrowForward, "Forward");
+    view.BackButton = makeButton(frame->style()->standardIcon(QStyle::SP_ArrowBack), "Back");
+    view.ForwardButton = makeButton(frame->style()->standardIcon(QStyle::SP_ArrowForward), "Forward");
     // The start page is "home", as in a web browser.
-    QToolButton* contents = makeButton(QStyle::SP_ArrowUp, "Contents");
-    contents->setIcon(HomeIcon(frame->palette().color(QPalette::ButtonText)));
-    view.ContentsButton = contents;
+    view.ContentsButton = makeButton(HomeIcon(frame->palette().color(QPalette::ButtonText)), "Contents");
     buttons->addStretch();
     layout->addLayout(buttons);
 
@@ -118,7 +116,7 @@ THelpViewer::TView& THelpViewer::View()
     THelpViewer* self = this;
     QObject::connect(view.BackButton, &QToolButton::clicked, frame, [self] { self->Back(); });
     QObject::connect(view.ForwardButton, &QToolButton::clicked, frame, [self] { self->Forward(); });
-    QObject::connect(contents, &QToolButton::clicked, frame, [self] { self->Contents(); });
+    QObject::connect(view.ContentsButton, &QToolButton::clicked, frame, [self] { self->Contents(); });
     QObject::connect(view.Page, &QTextBrowser::anchorClicked, frame,
                      [self](const QUrl& url) { self->FollowLink(url.toString().toStdString()); });
     QObject::connect(view.Page, &QTextBrowser::backwardAvailable, view.BackButton, &QWidget::setEnabled);
