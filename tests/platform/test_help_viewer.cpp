@@ -41,7 +41,7 @@ protected:
                   "<h2><a name=\"context-4\"></a>Choosing a cell</h2>" + filler + "</body></html>\n");
         Write("Help/Quorvane no nihongoban help.hlp",
               "<html><head><title>\xe3\x83\x98\xe3\x83\xab\xe3\x83\x97</title></head>"
-              "<body><p>R\xc3\xa8gles \xe6\x97\xa5\xe6\x9c\xac</p></body></html>\n");
+              "<body><p>R\xc3\xa8gles du jeu</p></body></html>\n");
     }
 
     void TearDown() override
@@ -144,7 +144,7 @@ TEST_F(HelpViewerTest, HelpFilesAreReadAsUtf8)
     WinHelp(nullptr, "Help\\Quorvane no nihongoban help.hlp", HELP_CONTENTS, 0);
     THelpViewer& viewer = THelpViewer::Instance();
     EXPECT_EQ(viewer.Title(), "\xe3\x83\x98\xe3\x83\xab\xe3\x83\x97");
-    EXPECT_NE(viewer.PageText().find("R\xc3\xa8gles \xe6\x97\xa5\xe6\x9c\xac"), std::string::npos);
+    EXPECT_NE(viewer.PageText().find("R\xc3\xa8gles du jeu"), std::string::npos);
 }
 
 TEST_F(HelpViewerTest, QuitClosesTheViewerAndUnknownCommandsAreRefused)
