@@ -148,5 +148,6 @@ std::vector<float> TSoundBook::Applause()
     }
     s.AddEcho(0.037, 0.25);
     s.AddEcho(0.071, 0.15);
+    s.Saturate(2.2);
     return s.Finish(0.8, 0.004, 0.12);
 }

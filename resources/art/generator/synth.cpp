@@ -130,6 +130,17 @@ void TSynth::AddEcho(double delay, double gain)
         Samples[i] += gain * Samples[i - static_cast<std::size_t>(shift)];
 }
 
+void TSynth::Saturate(double drive)
+{
+    double loudest = 0.0;
+    for (double s : Samples)
+        loudest = std::max(loudest, std::abs(s));
+    if (loudest <= 0.0)
+        return;
+    for (double& s : Samples)
+        s = std::tanh(drive * s / loudest);
+}
+
 std::vector<float> TSynth::Finish(double peak, double fadeIn, double fadeOut) const
 {
     double loudest = 0.0;

@@ -35,6 +35,10 @@ public:
     // A short echo, for the room around a crowd.
     void AddEcho(double delay, double gain);
 
+    // Gentle saturation (tanh of the sound scaled to full scale times drive): the
+    // few loudest peaks are rounded off, so that the rest can be heard.
+    void Saturate(double drive);
+
     // Scales the sound to the given peak, fades its very start and end so that it
     // neither starts nor stops with a click, and returns the samples.
     std::vector<float> Finish(double peak, double fadeIn = 0.002, double fadeOut = 0.008) const;
