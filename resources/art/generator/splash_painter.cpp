@@ -82,9 +82,21 @@ QImage TSplashPainter::Paint(const QImage& cell)
     p.setBrush(haze);
     p.drawPolygon(tilted);
 
-    // The maker's emblem: a ring of four lumos and the name in spaced capitals.
+    // The maker's emblem: a ring of four lumos and the name in spaced capitals,
+    // the two together centred across the picture.
     p.end();
-    const double ex = 84, ey = 34;
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(24);
+    font.setBold(true);
+    font.setLetterSpacing(QFont::AbsoluteSpacing, 3.0);
+    QPainterPath name;
+    name.addText(0, 0, font, QStringLiteral("ZELTRIMO"));
+    const QRectF nameBox = name.boundingRect();
+    constexpr double Ring = 19, Gap = 12;
+    const double groupLeft = (Width - (2 * Ring + Gap + nameBox.width())) / 2.0;
+    const double ex = groupLeft + Ring, ey = 34;
+    const double textLeft = groupLeft + 2 * Ring + Gap;
+    name.translate(textLeft - nameBox.left(), 43);
     TLumoBall::Paint(image, ex, ey - 11, 8, ArtColours::Seat[0]);
     TLumoBall::Paint(image, ex + 11, ey, 8, ArtColours::Seat[1]);
     TLumoBall::Paint(image, ex - 11, ey, 8, ArtColours::Seat[3]);
@@ -92,12 +104,6 @@ QImage TSplashPainter::Paint(const QImage& cell)
 
     QPainter t(&image);
     t.setRenderHint(QPainter::Antialiasing);
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(24);
-    font.setBold(true);
-    font.setLetterSpacing(QFont::AbsoluteSpacing, 3.0);
-    QPainterPath name;
-    name.addText(106, 43, font, QStringLiteral("ZELTRIMO"));
     t.setPen(Qt::NoPen);
     t.setBrush(QColor(0, 0, 0, 120));
     t.drawPath(name.translated(1.5, 1.5));
@@ -112,6 +118,6 @@ QImage TSplashPainter::Paint(const QImage& cell)
     small.setLetterSpacing(QFont::AbsoluteSpacing, 4.0);
     t.setFont(small);
     t.setPen(QColor(190, 200, 236));
-    t.drawText(QRect(106, 46, 180, 14), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("PRESENTS"));
+    t.drawText(QRectF(textLeft, 46, nameBox.width(), 14), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("PRESENTS"));
     return image;
 }
