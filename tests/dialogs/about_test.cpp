@@ -1,0 +1,84 @@
+#include <QTest>
+
+#include <string>
+
+#include "app/text_table.h"
+#include "dialogs/about_lumo.h"
+#include "dialogs/about_team.h"
+#include "dialogs/splash.h"
+#include "platform/sound.h"
+#include "tests/dialogs/dialog_fixture.h"
+
+namespace {
+
+using AboutTest = DialogFixture;
+
+// Opens the box, lets leave end it, and returns the sounds it asked for.
+template <class Box>
+std::vector<TSoundRequest> SoundsOf(TLumoApplic& app, TWindow* parent, int resId,
+                                    const std::function<void(Box&)>& leave)
+{
+    ClearRecordedSounds();
+    Box box(&app, parent, resId);
+    DialogFixture::RunModal(box, [&] { leave(box); });
+    EXPECT_FALSE(box.IsWindow());
+    return RecordedSounds();
+}
+
+TEST_F(AboutTest, TheButtonPlaysTheSoundToItsEndWithSoundsOff)
+{
+    App.PlaySounds = false;
+    const auto lumo = SoundsOf<TAboutLumo>(App, Frame, 1006, [](TAboutLumo& d) { Click(*d.CloseButton); });
+    ASSERT_EQ(lumo.size(), 1u);
+    EXPECT_EQ(lumo[0].Name, "IDWAV_ISEE");
+    EXPECT_EQ(lumo[0].Flags, SND_SYNC | SND_MEMORY);
+    EXPECT_TRUE(lumo[0].Played);
+    EXPECT_GT(lumo[0].DurationMs, 0u);
+
+    const auto team = SoundsOf<TAboutTeam>(App, Frame, 1007, [](TAboutTeam& d) { Click(*d.CloseButton); });
+    ASSERT_EQ(team.size(), 1u);
+    EXPECT_EQ(team[0].Name, "IDWAV_APPLAUSE");
+    EXPECT_EQ(team[0].Flags, SND_SYNC | SND_MEMORY);
+    EXPECT_TRUE(team[0].Played);
+}
+
+TEST_F(AboutTest, EscapeAndEnterCloseSilently)
+{
+    for (int key : {Qt::Key_Escape, Qt::Key_Return}) {
+        EXPECT_TRUE((SoundsOf<TAboutLumo>(App, Frame, 1006, [key](TAboutLumo& d) { PressKey(d, key); }).empty()));
+        EXPECT_TRUE((SoundsOf<TAboutTeam>(App, Frame, 1007, [key](TAboutTeam& d) { PressKey(d, key); }).empty()));
+    }
+}
+
+TEST_F(AboutTest, BlocksAreBuiltInFull)
+{
+    UseLongTexts(149);
+    TAboutLumo lumo(&App, Frame, 1006);
+    ASSERT_TRUE(lumo.Create());
+    EXPECT_EQ(lumo.Blocks[0]->GetWindowTextString(), std::string(TextTable::Text(90)) + "\n" + TextTable::Text(91) +
+                                                        "\n" + TextTable::Text(92) + " " + TextTable::Text(93));
+    EXPECT_EQ(lumo.Blocks[1]->GetWindowTextString().size(), 6u * 149 + 5);
+
+    TAboutTeam team(&App, Frame, 1007);
+    ASSERT_TRUE(team.Create());
+    for (int b = 0; b < 3; ++b)
+        EXPECT_EQ(team.Blocks[b]->GetWindowTextString(), std::string(TextTable::Text(107 + 3 * b)) + "\n" +
+                                                            TextTable::Text(108 + 3 * b) + "\n" +
+                                                            TextTable::Text(109 + 3 * b));
+}
+
+TEST_F(AboutTest, SplashShowsItsLineOnTheSecondLineAndTakesNoInput)
+{
+    TSplash splash(nullptr, 1009);
+    ASSERT_TRUE(splash.Create());
+    EXPECT_TRUE(splash.IsWindowVisible());
+    EXPECT_FALSE(splash.IsWindowEnabled());
+    EXPECT_EQ(splash.TextLine->GetWindowTextString(), std::string("\n") + TextTable::Text(121));
+    Click(splash);
+    PressKey(splash, Qt::Key_Escape);
+    EXPECT_TRUE(splash.IsWindow());
+    splash.CloseWindow(IDCANCEL);
+    EXPECT_FALSE(splash.IsWindow());
+}
+
+}  // namespace

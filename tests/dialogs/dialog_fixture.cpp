@@ -1,0 +1,148 @@
+#include "tests/dialogs/dialog_fixture.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <unistd.h>
+
+#include "app/text_table.h"
+#include "board/game_area.h"
+#include "platform/decorated_frame.h"
+#include "platform/dialog.h"
+#include "platform/registry.h"
+#include "platform/sound.h"
+#include "platform/system_metrics.h"
+#include "resources/templates/game_dialog_templates.h"
+#include "rules/dispatcher.h"
+#include "screen/work_zone.h"
+
+void DialogFixture::SetUp()
+{
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    Dir = std::filesystem::temp_directory_path() /
+          ("quorvane_dialogs_" + std::to_string(getpid()) + "_" + info->test_suite_name() + "_" + info->name());
+    std::filesystem::remove_all(Dir);
+    std::filesystem::create_directories(Dir / "config" / "Zeltrimo");
+    std::ofstream(Dir / "config" / "Zeltrimo" / "Quorvane.conf").close();
+    Before = std::filesystem::current_path();
+    std::filesystem::current_path(Dir);
+    if (const char* old = std::getenv("XDG_CONFIG_HOME"))
+        OldConfig = old;
+    setenv("XDG_CONFIG_HOME", (Dir / "config").c_str(), 1);
+    OldHook = SetMessageBoxHook([this](const TMessageBoxCall& call) {
+        Boxes.push_back(call);
+        return IDOK;
+    });
+    ClearRecordedSounds();
+
+    RegisterGameDialogTemplates();
+    UseLanguage(1);
+    App.PlaySounds = false;
+    App.ShowCells = false;
+    App.MagnetMouse = false;
+    App.ShowSplash = true;
+    App.SavedLanguage = 1;
+    Zone = new TWorkZone(&App);
+    App.WorkZone = Zone;
+    Frame = new TDecoratedFrame(nullptr, "Quorvane", Zone);
+    App.Frame = Frame;
+    ASSERT_TRUE(Frame->Create());
+    Pump();
+}
+
+void DialogFixture::TearDown()
+{
+    delete Frame;   // and with it the work zone, the board and the panel
+    App.Frame = nullptr;
+    App.WorkZone = nullptr;
+    Pump();
+    ClearSystemMetricOverrides();
+    SetMessageBoxHook(OldHook);
+    if (OldConfig)
+        setenv("XDG_CONFIG_HOME", OldConfig->c_str(), 1);
+    else
+        unsetenv("XDG_CONFIG_HOME");
+    std::filesystem::current_path(Before);
+    std::filesystem::remove_all(Dir);
+    TextTable::Clear();
+}
+
+void DialogFixture::UseLanguage(int language)
+{
+    const std::string file = std::string(QUORVANE_LANG_DIR "/") + TextTable::FileName(language);
+    ASSERT_TRUE(TextTable::LoadFile(file)) << file;
+    App.Language = language;
+}
+
+void DialogFixture::UseLongTexts(int length)
+{
+    const std::filesystem::path file = Dir / "long.mai";
+    {
+        std::ofstream out(file, std::ios::binary);
+        for (int k = 0; k < TextTable::Entries; ++k) {
+            const std::string index = "#" + std::to_string(k);
+            std::string text(static_cast<std::size_t>(length) - index.size(), 'w');
+            text += index;
+            char count[4];
+            std::snprintf(count, sizeof count, "%03d", length + 1);
+            out << count << text << '\n';
+        }
+    }
+    ASSERT_TRUE(TextTable::LoadFile(file.string()));
+}
+
+void DialogFixture::Pump()
+{
+    for (int round = 0; round < 20; ++round)
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+int DialogFixture::RunModal(TDialog& dialog, const std::function<void()>& drive)
+{
+    bool driven = false;
+    QTimer::singleShot(0, [&] {
+        driven = true;
+        drive();
+    });
+    const int result = dialog.Execute();
+    EXPECT_TRUE(driven) << "the dialog ended before the test could drive it";
+    return result;
+}
+
+void DialogFixture::PressKey(TWindow& window, int qtKey)
+{
+    QWidget* widget = window.GetWidget();
+    ASSERT_NE(widget, nullptr);
+    QTest::keyClick(widget, static_cast<Qt::Key>(qtKey));
+    Pump();
+}
+
+void DialogFixture::Click(TWindow& window)
+{
+    QWidget* widget = window.GetWidget();
+    ASSERT_NE(widget, nullptr);
+    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
+    Pump();
+}
+
+std::optional<std::vector<unsigned char>> DialogFixture::Setting(const char* name) const
+{
+    HKEY key = nullptr;
+    if (RegOpenKeyEx(HKEY_CURRENT_USER, "Software\\Zeltrimo\\Quorvane", 0, KEY_READ, &key) != ERROR_SUCCESS)
+        return std::nullopt;
+    std::vector<unsigned char> bytes(16);
+    DWORD type = 0;
+    DWORD size = static_cast<DWORD>(bytes.size());
+    const LSTATUS status = RegQueryValueEx(key, name, nullptr, &type, bytes.data(), &size);
+    RegCloseKey(key);
+    if (status != ERROR_SUCCESS)
+        return std::nullopt;
+    bytes.resize(size);
+    return bytes;
+}

@@ -1,0 +1,123 @@
+// Opens one of the game's dialogs with a given language file and keeps it on
+// screen for a while, so that it can be looked at (and screenshot) under a
+// real X display:
+//
+//   dialog_gallery LANGFILE LANGUAGE DIALOG [SECONDS [VARIANT]]
+//
+// LANGUAGE is 1, 2 or 3; DIALOG a template id (1001 to 1007, 1009, 1010).
+// VARIANT shows a state of a dialog: for 1003, 1 to 5 the capture prompt for
+// key 0 to 4 of row 4, 6 the undefined-key prompt (text 26); for 1005, the
+// seat index. The splash (1009) is shown as start-up shows it: created, then
+// a blocking pause of SECONDS, then closed.
+
+#include <QCoreApplication>
+#include <QTimer>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "app/high_score_table.h"
+#include "app/lumo_applic.h"
+#include "app/text_table.h"
+#include "dialogs/about_lumo.h"
+#include "dialogs/about_team.h"
+#include "dialogs/high_scores.h"
+#include "dialogs/language.h"
+#include "dialogs/new_game.h"
+#include "dialogs/options.h"
+#include "dialogs/player_key.h"
+#include "dialogs/splash.h"
+#include "dialogs/winners.h"
+#include "platform/decorated_frame.h"
+#include "platform/sleep.h"
+#include "resources/templates/game_dialog_templates.h"
+#include "screen/work_zone.h"
+
+namespace {
+
+// Runs the dialog modally and closes it after the given time.
+void ShowFor(TDialog& dialog, int seconds, const std::function<void()>& then = {})
+{
+    QTimer::singleShot(0, [&] {
+        if (then)
+            then();
+    });
+    QTimer::singleShot(seconds * 1000, [&] { dialog.CloseWindow(IDCANCEL); });
+    dialog.Execute();
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 4) {
+        std::fprintf(stderr, "usage: %s LANGFILE LANGUAGE DIALOG [SECONDS [VARIANT]]\n", argv[0]);
+        return 2;
+    }
+    TApplication::SetArguments(argc, argv);
+    const std::string langFile = std::filesystem::absolute(argv[1]).string();
+    const int language = std::atoi(argv[2]);
+    const int dialogId = std::atoi(argv[3]);
+    const int seconds = argc > 4 ? std::atoi(argv[4]) : 5;
+    const int variant = argc > 5 ? std::atoi(argv[5]) : 0;
+
+    // The high scores dialog reads its file from the current directory.
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "quorvane_dialog_gallery";
+    std::filesystem::create_directories(dir);
+    std::filesystem::current_path(dir);
+    HighScoreTable::Create(TLumoApplic::HighScoreFile);
+
+    if (!TextTable::LoadFile(langFile)) {
+        std::fprintf(stderr, "cannot read %s\n", langFile.c_str());
+        return 1;
+    }
+    RegisterGameDialogTemplates();
+
+    TLumoApplic app;
+    app.Language = language;
+    app.SavedLanguage = language;
+    app.PlaySounds = false;
+    TWorkZone* zone = new TWorkZone(&app);
+    app.WorkZone = zone;
+    TDecoratedFrame* frame = new TDecoratedFrame(nullptr, TextTable::Text(1), zone);
+    app.Frame = frame;
+    frame->Create();
+    frame->Show(SW_SHOW);
+    QCoreApplication::processEvents();
+
+    switch (dialogId) {
+    case 1001: { TNewGame d(&app, frame, 1001); ShowFor(d, seconds); break; }
+    case 1002: { TOptions d(&app, frame, 1002); ShowFor(d, seconds); break; }
+    case 1003: {
+        TPlayerKey d(&app, frame, 1003);
+        ShowFor(d, seconds, [&] {
+            if (variant >= 1 && variant <= 5) {
+                d.StartCapture(4, variant - 1);
+            } else if (variant == 6) {
+                d.StartCapture(1, 4);
+                d.EvKeyCaptured('Z');   // row 1's north key goes: one key undefined
+                d.CmOk();
+            }
+        });
+        break;
+    }
+    case 1004: { THighScores d(&app, frame, 1004); ShowFor(d, seconds); break; }
+    case 1005: { TWinners d(&app, 3, 845, 1150, variant, frame, 1005); ShowFor(d, seconds); break; }
+    case 1006: { TAboutLumo d(&app, frame, 1006); ShowFor(d, seconds); break; }
+    case 1007: { TAboutTeam d(&app, frame, 1007); ShowFor(d, seconds); break; }
+    case 1009: {
+        TSplash splash(nullptr, 1009);
+        splash.Create();
+        Sleep(static_cast<unsigned>(seconds) * 1000);
+        splash.CloseWindow(IDCANCEL);
+        break;
+    }
+    case 1010: { TLanguage d(frame, 1010); ShowFor(d, seconds); break; }
+    default: std::fprintf(stderr, "no dialog %d\n", dialogId); break;
+    }
+
+    delete frame;
+    return 0;
+}

@@ -1,0 +1,152 @@
+#include <QTest>
+#include <QTimer>
+
+#include <string>
+#include <vector>
+
+#include "app/text_table.h"
+#include "dialogs/language.h"
+#include "dialogs/options.h"
+#include "platform/dialog.h"
+#include "tests/dialogs/dialog_fixture.h"
+
+namespace {
+
+using Bytes = std::vector<unsigned char>;
+
+class OptionsTest : public DialogFixture {
+protected:
+    // Runs the options dialog; change works on it, then leave ends it.
+    void Run(const std::function<void(TOptions&)>& change, const std::function<void(TOptions&)>& leave)
+    {
+        TOptions d(&App, Frame, 1002);
+        RunModal(d, [&] {
+            change(d);
+            leave(d);
+        });
+    }
+
+    // In the options dialog: the language button, then a press in the language dialog.
+    static void ChooseLanguage(TOptions& d, int button)
+    {
+        QTimer::singleShot(0, [button] {
+            TDialog* language = TDialog::GetActiveModal();
+            ASSERT_NE(language, nullptr);
+            if (button)
+                Click(*language->ChildWithId(button));
+            else
+                PressKey(*language, Qt::Key_Escape);
+        });
+        Click(*d.LanguageButton);
+    }
+
+    static void SilenceAndFrench(TOptions& d)
+    {
+        Click(*d.SoundsBox);
+        Click(*d.SplashBox);
+        ChooseLanguage(d, 20015);
+    }
+};
+
+TEST_F(OptionsTest, OpensWithTheSettingsInUse)
+{
+    App.ShowCells = true;
+    App.SavedLanguage = 3;
+    TOptions d(&App, Frame, 1002);
+    ASSERT_TRUE(d.Create());
+    EXPECT_EQ(d.LanguageLine->GetWindowTextString(), std::string(TextTable::Text(122)) + TextTable::Text(126));
+    EXPECT_EQ(d.SplashBox->GetCheck(), BF_CHECKED);
+    EXPECT_EQ(d.SoundsBox->GetCheck(), BF_UNCHECKED);
+    EXPECT_EQ(d.CellsBox->GetCheck(), BF_CHECKED);
+    EXPECT_EQ(d.MagnetBox->GetCheck(), BF_UNCHECKED);
+    EXPECT_EQ(d.SaveButton->GetWindowTextString(), TextTable::Text(70));
+    EXPECT_EQ(d.LanguageButton->GetWindowTextString(), TextTable::Text(127));
+}
+
+TEST_F(OptionsTest, OkAppliesAllAndStoresOnlySplashAndLanguage)
+{
+    App.PlaySounds = true;
+    Run(SilenceAndFrench, [](TOptions& d) { Click(*d.ChildWithId(20004)); });
+    EXPECT_FALSE(App.PlaySounds);
+    EXPECT_FALSE(App.ShowSplash);
+    EXPECT_EQ(App.SavedLanguage, 2);
+    EXPECT_EQ(App.Language, 1);
+    EXPECT_EQ(Setting("Show splash"), Bytes{0});
+    EXPECT_EQ(Setting("Language"), (Bytes{2, 0, 0, 0}));
+    EXPECT_EQ(Setting("Play sounds"), std::nullopt);
+    EXPECT_EQ(Setting("Show cells"), std::nullopt);
+}
+
+TEST_F(OptionsTest, OkWithoutChangesStillStoresSplashAndLanguage)
+{
+    Run([](TOptions&) {}, [](TOptions& d) { Click(*d.ChildWithId(20004)); });
+    EXPECT_EQ(Setting("Show splash"), Bytes{1});
+    EXPECT_EQ(Setting("Language"), (Bytes{1, 0, 0, 0}));
+}
+
+TEST_F(OptionsTest, SaveAllAlsoStoresTheThreeSwitches)
+{
+    App.PlaySounds = true;
+    Run(SilenceAndFrench, [](TOptions& d) { Click(*d.SaveButton); });
+    EXPECT_FALSE(App.PlaySounds);
+    EXPECT_EQ(Setting("Show splash"), Bytes{0});
+    EXPECT_EQ(Setting("Language"), (Bytes{2, 0, 0, 0}));
+    EXPECT_EQ(Setting("Play sounds"), Bytes{0});
+    EXPECT_EQ(Setting("Show cells"), Bytes{0});
+    EXPECT_EQ(Setting("Magnet mouse"), Bytes{0});
+}
+
+TEST_F(OptionsTest, CancelEscapeAndEnterOnACheckBoxChangeNothing)
+{
+    for (int way = 0; way < 3; ++way) {
+        App.PlaySounds = true;
+        Run(SilenceAndFrench, [way](TOptions& d) {
+            if (way == 0)
+                Click(*d.CancelButton);
+            else
+                PressKey(*d.CellsBox, way == 1 ? Qt::Key_Escape : Qt::Key_Return);
+        });
+        EXPECT_TRUE(App.PlaySounds) << way;
+        EXPECT_TRUE(App.ShowSplash) << way;
+        EXPECT_EQ(App.SavedLanguage, 1) << way;
+        EXPECT_EQ(Setting("Show splash"), std::nullopt) << way;
+        EXPECT_EQ(Setting("Language"), std::nullopt) << way;
+    }
+}
+
+TEST_F(OptionsTest, LanguageDialogLeftByEscapeKeepsTheLanguageLine)
+{
+    TOptions d(&App, Frame, 1002);
+    ASSERT_TRUE(d.Create());
+    ChooseLanguage(d, 0);
+    EXPECT_EQ(d.ChosenLanguage, 1);
+    EXPECT_EQ(d.LanguageLine->GetWindowTextString(), std::string(TextTable::Text(122)) + TextTable::Text(123));
+    ChooseLanguage(d, 20016);
+    EXPECT_EQ(d.ChosenLanguage, 3);
+    EXPECT_EQ(d.LanguageLine->GetWindowTextString(), std::string(TextTable::Text(122)) + TextTable::Text(126));
+}
+
+TEST_F(OptionsTest, LanguageButtonsChooseAndEscapeLeavesNoChoice)
+{
+    struct Case { int button; int choice; };
+    for (const Case& c : {Case{20014, 1}, {20015, 2}, {20016, 3}, {0, 0}}) {
+        TLanguage language(nullptr, 1010);
+        RunModal(language, [&] {
+            if (c.button)
+                Click(*language.ChildWithId(c.button));
+            else
+                PressKey(language, Qt::Key_Escape);
+        });
+        EXPECT_EQ(language.Choice, c.choice) << c.button;
+    }
+}
+
+TEST_F(OptionsTest, LanguageLineIsBuiltInFull)
+{
+    UseLongTexts(149);
+    TOptions d(&App, Frame, 1002);
+    ASSERT_TRUE(d.Create());
+    EXPECT_EQ(d.LanguageLine->GetWindowTextString().size(), 2u * 149);
+}
+
+}  // namespace
