@@ -1,12 +1,12 @@
 #include "ai/ia.h"
 
 #include <cstdlib>
-#include <ctime>
 
 #include "board/cell_pos.h"
 #include "board/game_area.h"
 #include "board/game_messages.h"
 #include "board/lumo_cell.h"
+#include "platform/calendar_time.h"
 #include "rules/dispatcher.h"
 #include "screen/work_zone.h"
 
@@ -61,6 +61,7 @@ TIA::TIA(TWorkZone* workZone, int level, int seat)
       SingleRun(0), Strategy(None)
 {
     Responds(Responses);
+    Attr.Style = WS_CHILD;   // a window only to receive its turn: never shown
 }
 
 TIA::~TIA() = default;
@@ -68,7 +69,7 @@ TIA::~TIA() = default;
 void TIA::SetupWindow()
 {
     TWindow::SetupWindow();
-    std::srand(static_cast<unsigned>(std::time(nullptr)));
+    std::srand(static_cast<unsigned>(CalendarTime()));
 }
 
 void TIA::MarkStart(int column, int row)

@@ -1,8 +1,8 @@
-#include <ctime>
 #include <span>
 
 #include "app/lumo_applic.h"
 #include "board/game_area.h"
+#include "platform/calendar_time.h"
 #include "rules/dispatcher.h"
 #include "screen/work_zone.h"
 
@@ -32,7 +32,7 @@ void TDispatcher::FinishGame()
     GameArea->EraseCursor();
     Running = 0;
 
-    EndTime = std::time(nullptr);
+    EndTime = CalendarTime();
     Elapsed = static_cast<double>(EndTime - StartTime);
 
     const long e = static_cast<long>(Elapsed);

@@ -1,5 +1,4 @@
 #include <cstdlib>
-#include <ctime>
 
 #include "ai/ia.h"
 #include "board/cell_pos.h"
@@ -7,6 +6,7 @@
 #include "board/game_messages.h"
 #include "board/lumo_cell.h"
 #include "platform/bitmap.h"
+#include "platform/calendar_time.h"
 #include "platform/memory_dc.h"
 #include "rules/dispatcher.h"
 #include "screen/action_bitmap.h"
@@ -56,7 +56,7 @@ void TDispatcher::SetupWindow()
     // Choices are for the board the game area holds now; a board built before
     // this window existed could not tell us so.
     AcceptedGeneration = GameArea->BoardGeneration;
-    std::srand(static_cast<unsigned>(std::time(nullptr)));
+    std::srand(static_cast<unsigned>(CalendarTime()));
 }
 
 void TDispatcher::NewGame()
@@ -131,7 +131,7 @@ void TDispatcher::NewGame()
 
     DrawAbsentSeats();
     Running = 1;
-    StartTime = std::time(nullptr);
+    StartTime = CalendarTime();
     StartTurn();
 }
 
