@@ -1,0 +1,99 @@
+// The menu commands of TLumoApplic. Every dialog is built afresh for one
+// use, run modally over the main window and deleted as soon as it closes.
+
+#include <cstdio>
+
+#include "app/lumo_applic.h"
+#include "dialogs/about_lumo.h"
+#include "dialogs/about_team.h"
+#include "dialogs/new_game.h"
+#include "dialogs/options.h"
+#include "dialogs/player_key.h"
+#include "platform/decorated_frame.h"
+#include "platform/help_viewer.h"
+#include "rules/dispatcher.h"
+#include "screen/work_zone.h"
+
+const TResponseTable<TLumoApplic> TLumoApplic::Responses{
+    OnCommand(50001, &TLumoApplic::CmNewGame),
+    OnCommand(50003, &TLumoApplic::CmPlayerKeys),
+    OnCommand(50004, &TLumoApplic::CmStartGame),
+    OnCommand(50005, &TLumoApplic::CmHighScores),
+    OnCommand(50006, &TLumoApplic::CmOptions),
+    OnCommand(50007, &TLumoApplic::CmQuit),
+    OnCommand(50009, &TLumoApplic::CmHelpContents),
+    OnCommand(50010, &TLumoApplic::CmHelpTopic),
+    OnCommand(50012, &TLumoApplic::CmAboutTeam),
+    OnCommand(50013, &TLumoApplic::CmAboutLumo),
+};
+
+void TLumoApplic::CmNewGame()
+{
+    TNewGame* dialog = new TNewGame(this, Frame, 1001);
+    dialog->Execute();
+    delete dialog;
+}
+
+void TLumoApplic::CmPlayerKeys()
+{
+    PlayerKeyDialog = new TPlayerKey(this, Frame, 1003);
+    PlayerKeyDialog->Execute();
+    delete PlayerKeyDialog;
+    PlayerKeyDialog = nullptr;
+}
+
+void TLumoApplic::CmStartGame()
+{
+    WorkZone->Dispatcher->NewGame();
+}
+
+void TLumoApplic::CmHighScores()
+{
+    ShowHighScores();
+}
+
+void TLumoApplic::CmOptions()
+{
+    TOptions* dialog = new TOptions(this, Frame, 1002);
+    dialog->Execute();
+    delete dialog;
+}
+
+// Ends the run at once, mid-game or not; nothing is saved at the end.
+void TLumoApplic::CmQuit()
+{
+    Frame->Destroy();
+}
+
+std::string TLumoApplic::HelpFileName() const
+{
+    switch (Language) {
+    case 2: return "Help\\Aide sur Quorvane.hlp";
+    case 3: return "Help\\Quorvane no nihongoban help.hlp";
+    default: return "Help\\Quorvane help.hlp";
+    }
+}
+
+void TLumoApplic::CmHelpContents()
+{
+    WinHelp(Frame, HelpFileName().c_str(), HELP_FINDER, 0);
+}
+
+void TLumoApplic::CmHelpTopic()
+{
+    WinHelp(Frame, HelpFileName().c_str(), HELP_CONTEXT, 1);
+}
+
+void TLumoApplic::CmAboutTeam()
+{
+    TAboutTeam* dialog = new TAboutTeam(this, Frame, 1007);
+    dialog->Execute();
+    delete dialog;
+}
+
+void TLumoApplic::CmAboutLumo()
+{
+    TAboutLumo* dialog = new TAboutLumo(this, Frame, 1006);
+    dialog->Execute();
+    delete dialog;
+}
