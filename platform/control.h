@@ -14,6 +14,9 @@ public:
     TControl(TWindow* parent, int resourceId, TModule* module = nullptr);
     ~TControl() override;
 
+    // An alias is made only once bound to its template control.
+    bool Create() override;
+
     // Whether the control stands for a template control.
     bool IsAlias() const { return Alias; }
     // Takes the kind, style, rectangle (in pixels) and text of a template control.
@@ -25,4 +28,5 @@ protected:
 
 private:
     bool Alias;
+    bool Bound = false;
 };

@@ -26,6 +26,8 @@ public:
     // pointer: the menu stays the caller's, and deleting it removes the bar.
     bool SetMenu(TMenu* menu);
     TMenu* GetMenu() const;
+    // For the layer: a menu of this frame's menu bar is being deleted.
+    void MenuGone(TMenu* menu);
 
     void SetupWindow() override;
 

@@ -2,6 +2,7 @@
 
 #include "platform/window.h"
 
+class QEventLoop;
 struct TDialogTemplate;
 
 // A dialog built from a registered template (platform/dialog_template.h).
@@ -63,4 +64,7 @@ private:
     bool Ended = false;
     const TDialogTemplate* Template = nullptr;
     std::vector<std::unique_ptr<TWindow>> OwnControls;
+    QEventLoop* Loop = nullptr;
+
+    bool MakeWindow();
 };

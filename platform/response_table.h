@@ -66,11 +66,12 @@ public:
             return false;
         if (Kind == TResponseKind::Message)
             return true;
-        const int id = static_cast<int>(static_cast<std::int16_t>(LOWORD(m.WParam)));
+        // Ids are 16-bit: menu commands above 32767 and IDC_STATIC (-1) compare as their low word.
+        const bool sameId = LOWORD(m.WParam) == static_cast<WORD>(Id);
         const UINT code = HIWORD(m.WParam);
         if (Kind == TResponseKind::Command)
-            return id == Id && (code == BN_CLICKED || code == 1);  // menu, button or accelerator
-        return id == Id && code == Code;
+            return sameId && (code == BN_CLICKED || code == 1);  // menu, button or accelerator
+        return sameId && code == Code;
     }
 
     LRESULT Invoke(T* self, const TMessage& m) const { return Call(self, m); }

@@ -1,0 +1,101 @@
+#include "platform/application.h"
+
+#include <QApplication>
+#include <QEventLoop>
+
+#include "platform/decorated_frame.h"
+#include "platform/layer_start.h"
+#include "platform/window.h"
+
+class TApplicationImpl {
+public:
+    TWindow* MainWindow = nullptr;
+    bool OwnsToolkit = false;
+    bool Running = false;
+    bool QuitAsked = false;
+    int ExitCode = 0;
+};
+
+namespace {
+
+TApplication* CurrentApp = nullptr;
+int Argc = 0;
+char** Argv = nullptr;
+
+}  // namespace
+
+void TApplication::SetArguments(int argc, char** argv)
+{
+    Argc = argc;
+    Argv = argv;
+}
+
+TApplication* TApplication::Current() { return CurrentApp; }
+
+TApplication::TApplication(const char* name) : nCmdShow(SW_SHOW), Impl(std::make_unique<TApplicationImpl>())
+{
+    (void)name;
+    CurrentApp = this;
+    if (!QApplication::instance() && Argv) {
+        // Sharp pixel art on high-DPI screens: whole scale factors only.
+        QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
+        new QApplication(Argc, Argv);
+        Impl->OwnsToolkit = true;
+    }
+    EnsureLayerStarted();
+}
+
+TApplication::~TApplication()
+{
+    TWindow* main = Impl->MainWindow;
+    Impl->MainWindow = nullptr;
+    delete main;
+    // Widgets of destroyed windows wait for the loop to delete them.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (CurrentApp == this)
+        CurrentApp = nullptr;
+    if (Impl->OwnsToolkit)
+        delete QCoreApplication::instance();
+}
+
+void TApplication::InitMainWindow()
+{
+    SetMainWindow(new TDecoratedFrame(nullptr, nullptr, new TWindow(nullptr)));
+}
+
+TWindow* TApplication::SetMainWindow(TWindow* window)
+{
+    TWindow* old = Impl->MainWindow;
+    Impl->MainWindow = window;
+    return old;
+}
+
+TWindow* TApplication::GetMainWindow() const { return Impl->MainWindow; }
+
+void TApplication::Quit(int exitCode)
+{
+    Impl->QuitAsked = true;
+    Impl->ExitCode = exitCode;
+    if (Impl->Running)
+        QCoreApplication::exit(exitCode);
+}
+
+int TApplication::Run()
+{
+    if (!EnsureLayerStarted())
+        return 1;
+    Impl->QuitAsked = false;
+    InitMainWindow();
+    TWindow* main = Impl->MainWindow;
+    if (!main || Impl->QuitAsked)
+        return Impl->ExitCode;
+    if (!main->Create())
+        return 1;
+    main->Show(nCmdShow);
+    if (Impl->QuitAsked || !main->IsWindow())
+        return Impl->ExitCode;
+    Impl->Running = true;
+    const int code = QApplication::exec();
+    Impl->Running = false;
+    return code;
+}

@@ -1,0 +1,88 @@
+#include "platform/host_widget.h"
+
+#include <QCloseEvent>
+#include <QMouseEvent>
+#include <QPaintEvent>
+
+#include "platform/window_impl.h"
+
+namespace {
+
+TWindowImpl* ImplOf(std::uintptr_t handle)
+{
+    TWindow* w = TWindowImpl::Find(handle);
+    return w ? &TWindowImpl::Of(*w) : nullptr;
+}
+
+}  // namespace
+
+THostWidget::THostWidget(QWidget* parent, std::uintptr_t handle, Qt::WindowFlags flags)
+    : QWidget(parent, flags), Handle(handle)
+{
+    setMouseTracking(true);
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void THostWidget::paintEvent(QPaintEvent* event)
+{
+    if (TWindowImpl* impl = ImplOf(Handle))
+        impl->PaintWidget(this, event->rect());
+}
+
+void THostWidget::mousePressEvent(QMouseEvent* event)
+{
+    TWindowImpl* impl = ImplOf(Handle);
+    if (!impl)
+        return;
+    const UINT msg = event->button() == Qt::LeftButton    ? WM_LBUTTONDOWN
+                     : event->button() == Qt::RightButton ? WM_RBUTTONDOWN
+                     : event->button() == Qt::MiddleButton ? WM_MBUTTONDOWN
+                                                           : 0;
+    if (msg)
+        impl->MouseMessage(msg, event->position().toPoint(), event->buttons(), event->modifiers());
+}
+
+// Windows of the old platform did not ask for double clicks: the second click
+// is a second button-down.
+void THostWidget::mouseDoubleClickEvent(QMouseEvent* event) { mousePressEvent(event); }
+
+void THostWidget::mouseReleaseEvent(QMouseEvent* event)
+{
+    TWindowImpl* impl = ImplOf(Handle);
+    if (!impl)
+        return;
+    const UINT msg = event->button() == Qt::LeftButton    ? WM_LBUTTONUP
+                     : event->button() == Qt::RightButton ? WM_RBUTTONUP
+                     : event->button() == Qt::MiddleButton ? WM_MBUTTONUP
+                                                           : 0;
+    if (msg)
+        impl->MouseMessage(msg, event->position().toPoint(), event->buttons(), event->modifiers());
+}
+
+void THostWidget::mouseMoveEvent(QMouseEvent* event)
+{
+    if (TWindowImpl* impl = ImplOf(Handle))
+        impl->MouseMessage(WM_MOUSEMOVE, event->position().toPoint(), event->buttons(), event->modifiers());
+}
+
+void THostWidget::closeEvent(QCloseEvent* event)
+{
+    // The window decides: WM_CLOSE, whose default destroys it.
+    event->ignore();
+    if (TWindow* w = TWindowImpl::Find(Handle))
+        w->SendMessage(WM_CLOSE);
+}
+
+bool THostWidget::event(QEvent* event)
+{
+    const bool result = QWidget::event(event);
+    if (event->type() == QEvent::Show || event->type() == QEvent::WindowActivate) {
+        if (TWindowImpl* impl = ImplOf(Handle)) {
+            impl->ApplyPendingFocus();
+            if (event->type() == QEvent::WindowActivate && impl->OnActivate)
+                impl->OnActivate();
+        }
+    }
+    return result;
+}

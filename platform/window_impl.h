@@ -1,0 +1,79 @@
+#pragma once
+
+// The layer's side of a TWindow: its widget, handle, children and kept image.
+// Internal to platform/.
+
+#include <QCursor>
+#include <QPointer>
+#include <QRect>
+#include <QWidget>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "platform/bitmap.h"
+#include "platform/window.h"
+
+class TWindowImpl {
+public:
+    TWindowImpl(TWindow* owner, TModule* module);
+
+    static TWindow* Find(std::uintptr_t handle);
+    static TWindow* Find(HWND handle) { return Find(reinterpret_cast<std::uintptr_t>(handle)); }
+    // The window whose widget is w or holds w, within w's own top-level window.
+    static TWindow* FromWidget(const QWidget* w);
+    static TWindowImpl& Of(const TWindow& window) { return *window.Impl; }
+
+    // A new handle (handles are never reused); the widget gets it as a property.
+    void AllocateHandle();
+    void Attach(QWidget* widget);
+    void Unregister();
+    // Makes child a child of parent (a frame adopts its client window).
+    static void Adopt(TWindow& parent, TWindow& child);
+
+    bool IsTopLevel() const;
+    // The client area inside the widget: the widget less borders and menu bar.
+    QRect ClientArea() const;
+    // Border width drawn by the layer around the client area.
+    int BorderWidth() const;
+    // Places the widget as Attr says.
+    void ApplyGeometry();
+    // The kept image of a window that is drawn on (null for controls).
+    TBitmap* Surface() const { return KeptImage.get(); }
+    void MakeSurface();
+    // Puts the changed part of the kept image (client coordinates) on screen now.
+    void FlushRect(const TRect& clientRect);
+    // Paints a part of the widget: the border and the kept image; calls the
+    // window's Paint where the image is not up to date.
+    void PaintWidget(QWidget* widget, const QRect& updateRect);
+    // Sends a mouse message for a widget point.
+    void MouseMessage(UINT msg, const QPoint& widgetPoint, Qt::MouseButtons buttons, Qt::KeyboardModifiers mods);
+    // Applies a focus that was asked for before the top-level window showed.
+    void ApplyPendingFocus();
+
+    TWindow* Owner;
+    TModule* Module;
+    std::vector<TWindow*> Children;
+    QPointer<QWidget> Widget;
+    std::uintptr_t Handle = 0;
+    std::unique_ptr<TBitmap> KeptImage;
+    bool NeverPainted = true;
+    bool EraseNext = true;
+    bool KBHandler = false;
+    std::optional<QCursor> Cursor;
+    std::uintptr_t PendingFocus = 0;
+    int MenuHeight = 0;  // a frame's menu bar, above the client area
+    bool InPaint = false;
+    bool IsFrame = false;    // a TDecoratedFrame: the window manager draws its border
+    bool IsControl = false;  // a control: its widget draws itself, no kept image
+    // Hooks of the frame: after its geometry changed, when it is activated.
+    std::function<void()> AfterGeometry;
+    std::function<void()> OnActivate;
+
+    // Set while the layer repaints what it already holds (a flush), so that
+    // Paint is not called for what the game just drew.
+    static bool Flushing;
+};
