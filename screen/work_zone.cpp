@@ -130,6 +130,10 @@ void TWorkZone::EvKeyDown(unsigned key, unsigned, unsigned)
     }
     // Only the person to move steers: the row of keys is theirs by the order of
     // the person seats, whatever their seat numbers.
+    // Virtual-key codes run 1 to 254; anything else, like the -1 of an action left
+    // without a key, is no key at all.
+    if (key < 1 || key > 254)
+        return;
     const int row = Dispatcher->PersonOrdinal();
     if (row < 1 || row > KeyRows)
         return;

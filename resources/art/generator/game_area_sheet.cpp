@@ -75,11 +75,12 @@ double SurfaceHeight(double px, double py, bool junction, double& depth)
         pit = std::max(pit, Pit(std::hypot(px - cx, py - cy), 3.9, 0.9));
     }
     if (junction) {
-        // Under the bar, from hole to hole; and inside the V, parallel to each stroke.
+        // A T joining the holes: under the bar from hole to hole, then down the
+        // middle of the V to the third hole. Both run clear of the rectangles the
+        // cursor is drawn and erased in, so erasing never cuts a groove.
         const double d = std::min({SegmentDistance(px, py, 12.0, 11.0, 28.0, 11.0),
-                                   SegmentDistance(px, py, 12.6, 12.6, 19.8, 27.6),
-                                   SegmentDistance(px, py, 28.4, 12.6, 21.2, 27.6)});
-        pit = std::max(pit, 0.75 * Pit(d, 0.55, 0.85));
+                                   SegmentDistance(px, py, 20.0, 11.0, 20.0, 28.0)});
+        pit = std::max(pit, 0.75 * Pit(d, 0.9, 0.8));
     }
     depth = pit / 1.15;
     return h - pit;
@@ -88,6 +89,21 @@ double SurfaceHeight(double px, double py, bool junction, double& depth)
 }  // namespace
 
 bool TGameAreaSheet::IsCursorCorner(int x, int y) { return y == 12 && (x == 10 || x == 30); }
+
+namespace {
+// The rectangles the board view draws the cursor in and erases it from, whole,
+// with the plain cell's picture: the bar, the corner pixels, the strokes and their tips.
+bool InCursorPiece(int x, int y)
+{
+    struct Piece { int x, y, w, h; };
+    constexpr Piece pieces[] = {{13, 7, 15, 3}, {10, 12, 1, 1}, {30, 12, 1, 1}, {8, 13, 9, 18},
+                                {17, 27, 1, 2}, {24, 13, 9, 18}, {23, 27, 1, 2}};
+    for (const Piece& p : pieces)
+        if (x >= p.x && x < p.x + p.w && y >= p.y && y < p.y + p.h)
+            return true;
+    return false;
+}
+}  // namespace
 
 bool TGameAreaSheet::IsCursorPixel(int x, int y)
 {
@@ -205,10 +221,11 @@ QImage TGameAreaSheet::Paint()
     PaintCell(sheet, 40, 40, true);
     // Where the cursor and the slots are drawn from the plain cell's picture, the
     // junction must look the same, or erasing a cursor or emptying a slot on a
-    // junction would leave plain-cell pixels behind.
+    // junction would leave plain-cell pixels behind. The cursor is erased in whole
+    // rectangles, so it is they, not only the cursor's own pixels, that must match.
     for (int y = 0; y < Cell; ++y)
         for (int x = 0; x < Cell; ++x)
-            if (IsCursorPixel(x, y) || InSlotSquare(x, y))
+            if (InCursorPiece(x, y) || InSlotSquare(x, y))
                 sheet.setPixel(40 + x, 40 + y, sheet.pixel(x, 40 + y));
 
     for (int s = 0; s < 4; ++s)

@@ -1,0 +1,181 @@
+// The shared keyboard, the menu and the trace of the work zone.
+
+#include <fstream>
+#include <iterator>
+#include <type_traits>
+
+#include "ai/ia.h"
+#include "app/text_table.h"
+#include "platform/decorated_frame.h"
+#include "platform/help_viewer.h"
+#include "platform/menu.h"
+#include "tests/screen/screen_fixture.h"
+
+namespace {
+
+// Four seats, each with its first lumo in its corner.
+const char* const FourSeats = R"(
+    4 . . . . . 1
+    . J . . . J .
+    . . . J . . .
+    . J . . . J .
+    3 . . . . . 2
+)";
+
+std::string ReadFile(const char* name)
+{
+    std::ifstream in(name, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+}  // namespace
+
+class WorkZoneTest : public ScreenTest {
+protected:
+    // A four-seat game where the given seats are computer players that never
+    // answer, with seat to move; the person's cursor (if a person moves) on its
+    // first lumo.
+    void StartWith(std::initializer_list<int> computers, int seat)
+    {
+        ShowFixture(FourSeats, 4, seat);
+        for (int s : computers)
+            Zone().SetPlayer(s, new TIA(&Zone(), 2, s));
+        Area().BeginTurn(seat, Zone().GetPlayer(seat) ? -1 : 1);
+    }
+};
+
+struct Routing {
+    std::initializer_list<int> computers;
+    int seat;
+    int key;
+    bool plays;
+    const char* what;
+};
+
+TEST_F(WorkZoneTest, AKeyActsOnlyForThePersonToMoveByTheOrderOfPersonSeats)
+{
+    const Routing cases[] = {
+        {{}, 1, 'S', true, "seat 1 chooses with row 1"},
+        {{}, 1, 'H', false, "row 2's key is not seat 1's"},
+        {{}, 2, 'H', true, "seat 2 chooses with row 2"},
+        {{}, 3, 'M', true, "seat 3 chooses with row 3"},
+        {{}, 4, VK_NUMPAD5, true, "seat 4 chooses with the keypad"},
+        {{1}, 2, 'S', true, "seat 1 a computer: seat 2 is the first person, row 1"},
+        {{1}, 2, 'H', false, "seat 1 a computer: row 2 is not seat 2's"},
+        {{2, 4}, 3, 'H', true, "persons at 1 and 3: seat 3 uses row 2"},
+        {{2, 4}, 3, 'M', false, "persons at 1 and 3: row 3 is nobody's"},
+        {{2, 4}, 2, 'S', false, "a computer player's turn: keys are ignored"},
+        {{2, 4}, 2, 'H', false, "a computer player's turn: keys are ignored"},
+    };
+    for (const Routing& c : cases) {
+        StartWith(c.computers, c.seat);
+        const int lumos = Panel().Lumos[c.seat - 1];
+        Key(c.key);
+        EXPECT_EQ(Panel().Lumos[c.seat - 1], lumos + (c.plays ? 1 : 0)) << c.what;
+        for (int s = 1; s <= 4; ++s) {
+            delete Zone().GetPlayer(s);
+            Zone().SetPlayer(s, nullptr);
+        }
+    }
+}
+
+TEST_F(WorkZoneTest, TheKeyTableStartsWithTheDefaults)
+{
+    const int32_t expected[4][5] = {
+        {90, 68, 88, 81, 83}, {89, 74, 78, 71, 72}, {80, 192, 187, 76, 77}, {104, 102, 98, 100, 101}};
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 5; ++c)
+            EXPECT_EQ(Zone().PlayerKeys[r][c], expected[r][c]) << r << "," << c;
+}
+
+TEST_F(WorkZoneTest, AnActionWithoutAKeyMatchesNoKeyPress)
+{
+    StartWith({}, 1);
+    Zone().PlayerKeys[0][4] = -1;
+    Zone().PostMessage(WM_KEYDOWN, static_cast<WPARAM>(-1), 1);
+    Game.Pump(3);
+    Key(0xFF);
+    EXPECT_EQ(Panel().Lumos[0], 1);
+}
+
+TEST_F(WorkZoneTest, ThePlayerKeysMoveTheCursor)
+{
+    StartWith({}, 1);
+    Key('Q');   // west of the start corner
+    EXPECT_EQ(Area().CursorCell, Pos(6, 1)->Cell);
+    Key('X');
+    EXPECT_EQ(Area().CursorCell, Pos(6, 2)->Cell);
+}
+
+TEST_F(WorkZoneTest, F1OpensTheHelpContentsEvenDuringAGameAndNeverActsAsAPlayerKey)
+{
+    THelpViewer::Instance().Close();
+    StartWith({}, 1);
+    Zone().PlayerKeys[0][4] = VK_F1;
+    Key(VK_F1);
+    EXPECT_TRUE(THelpViewer::Instance().IsShown());
+    EXPECT_EQ(Panel().Lumos[0], 1);
+    THelpViewer::Instance().Close();
+}
+
+TEST_F(WorkZoneTest, TheWorkZoneAsksForEveryKey)
+{
+    EXPECT_EQ(Zone().SendMessage(WM_GETDLGCODE), static_cast<LRESULT>(DLGC_WANTALLKEYS));
+}
+
+TEST_F(WorkZoneTest, TheMenuCarriesTheCommandsInOrderWithTheTextTablesTexts)
+{
+    TextTable::Clear();
+    ASSERT_TRUE(TextTable::LoadFile(QUORVANE_SOURCE_DIR "/resources/lang/data001.mai"));
+    Zone().BuildMenu();
+    TMenu* bar = Game.Frame->GetMenu();
+    ASSERT_EQ(bar, Zone().MenuBar);
+    ASSERT_EQ(bar->Items().size(), 2u);
+    EXPECT_EQ(bar->Items()[0].Text, TextTable::Text(13));
+    EXPECT_EQ(bar->Items()[1].Text, TextTable::Text(14));
+
+    struct Item { UINT id; int text; };   // id 0: a separator
+    const auto check = [](const TMenu& menu, std::initializer_list<Item> items) {
+        ASSERT_EQ(menu.Items().size(), items.size());
+        int i = 0;
+        for (const Item& item : items) {
+            const TMenu::TItem& shown = menu.Items()[i++];
+            if (item.id == 0) {
+                EXPECT_TRUE(shown.Flags & MF_SEPARATOR) << i;
+                continue;
+            }
+            EXPECT_EQ(shown.Id, item.id);
+            EXPECT_EQ(shown.Text, TextTable::Text(item.text)) << item.id;
+        }
+    };
+    check(*bar->Items()[0].Popup, {{50001, 2}, {50003, 3}, {50004, 4}, {50005, 5}, {0, 0}, {50006, 6}, {0, 0},
+                                   {50007, 7}});
+    check(*bar->Items()[1].Popup, {{50009, 8}, {50010, 9}, {0, 0}, {50013, 12}, {50012, 11}});
+    EXPECT_EQ(Game.Frame->GetWindowTextString(), TextTable::Text(1));
+    EXPECT_FALSE(std::string(TextTable::Text(2)).empty());
+    TextTable::Clear();
+}
+
+TEST_F(WorkZoneTest, TraceAppendsExactlyTheFormattedTextAndCutsLongLinesOnACharacterBoundary)
+{
+    Zone().TraceReset();
+    EXPECT_EQ(ReadFile("Trace.log"), "");
+    Zone().Trace("seat %d chose (%d,%d)", 2, 7, 1);
+    Zone().Trace(" %s %5.1f%%", "ok", 12.5);
+    EXPECT_EQ(ReadFile("Trace.log"), "seat 2 chose (7,1) ok  12.5%");
+    EXPECT_EQ(Zone().TraceFile, nullptr);
+
+    std::string wide;
+    for (int i = 0; i < 200; ++i)
+        wide += "\xC3\xA9";   // é: two bytes each
+    Zone().TraceReset();
+    Zone().Trace("%s", wide.c_str());
+    EXPECT_EQ(ReadFile("Trace.log"), wide.substr(0, 254));
+}
+
+// Only a string literal makes a trace format; a pointer to a text read at run time
+// does not convert, so it cannot be passed as one.
+static_assert(!std::is_convertible_v<const char*, TTraceFormat<int>>);
+static_assert(!std::is_convertible_v<char*, TTraceFormat<>>);
+static_assert(!std::is_convertible_v<std::string, TTraceFormat<>>);
+static_assert(std::is_convertible_v<const char (&)[3], TTraceFormat<int>>);
