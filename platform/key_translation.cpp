@@ -216,6 +216,13 @@ int TranslateKey(const TNativeKey& key)
         if (!keypad && sym >= 'A' && sym <= 'Z')
             return static_cast<int>(sym);
         const int vk = ByScanCode(key.ScanCode);
+        // A letter's place that shows no letter (the comma where a US keyboard
+        // has M): its symbol's punctuation key, so that no two keys give one letter.
+        if (vk >= 'A' && vk <= 'Z' && sym >= 0x21 && sym < 0x7f) {
+            const int punctuation = ByQtKey(static_cast<int>(sym), false);
+            if (punctuation >= VK_OEM_1)
+                return punctuation;
+        }
         if (keypad && !key.NumLock)
             return NumlockOff(vk);
         return vk;
