@@ -150,14 +150,17 @@ void TDialog::SetupWindow()
         impl.Children.insert(impl.Children.end(), rest.begin(), rest.end());
     }
     TWindow::SetupWindow();
-    // The first tab stop has the focus unless the dialog's own set-up moves it.
+    // The first tab stop has the focus unless the dialog's own set-up moves
+    // it; without one, the dialog itself has it (so it still gets its keys).
+    TWindow* first = this;
     for (TWindow* child : impl.Children) {
         if (child->IsWindow() && (child->Attr.Style & WS_TABSTOP) && (child->Attr.Style & WS_VISIBLE) &&
             !(child->Attr.Style & WS_DISABLED)) {
-            child->SetFocus();
+            first = child;
             break;
         }
     }
+    first->SetFocus();
 }
 
 int TDialog::Execute()

@@ -103,6 +103,8 @@ bool TWindow::Create()
         return false;
     if (Attr.Style & WS_VISIBLE)
         Show(SW_SHOW);
+    else
+        w->hide();  // a child the toolkit would otherwise show with its parent
     return IsWindow();
 }
 

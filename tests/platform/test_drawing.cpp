@@ -1,0 +1,235 @@
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QImage>
+#include <QPixmap>
+#include <QScreen>
+#include <QWidget>
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/bitmap.h"
+#include "platform/client_dc.h"
+#include "platform/memory_dc.h"
+#include "platform/window.h"
+#include "tests/support/gui_helpers.h"
+
+namespace {
+
+// A surface with a pattern where every pixel differs from its neighbours.
+void Pattern(TBitmap& b, unsigned seed)
+{
+    for (int y = 0; y < b.Height(); ++y)
+        for (int x = 0; x < b.Width(); ++x)
+            b.SetPixel(x, y, RGB((x * 37 + seed) & 0xFF, (y * 53 + seed * 3) & 0xFF, ((x ^ y) * 29 + seed) & 0xFF));
+}
+
+TEST(BitBlt, MaskThenPictureIsExactOnEveryBit)
+{
+    // A sprite sheet: a mask (black where the sprite is, white elsewhere) and
+    // a picture (black where transparent), side by side.
+    TBitmap sheet(20, 10);
+    for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < 10; ++x) {
+            const bool inSprite = (x - 5) * (x - 5) + (y - 5) * (y - 5) < 12;
+            sheet.SetPixel(x, y, inSprite ? RGB(0, 0, 0) : RGB(255, 255, 255));
+            sheet.SetPixel(10 + x, y, inSprite ? RGB(200 - x, 17 * y, 0x5a) : RGB(0, 0, 0));
+        }
+    TBitmap target(30, 30);
+    Pattern(target, 11);
+    const TBitmap before = target;
+    TMemoryDC sheetDC, targetDC;
+    sheetDC.SelectObject(sheet);
+    targetDC.SelectObject(target);
+
+    // A sub-rectangle of the sprite (the right part of it) at (13, 7).
+    ASSERT_TRUE(targetDC.BitBlt(13, 7, 6, 8, sheetDC, 3, 1, SRCAND));
+    ASSERT_TRUE(targetDC.BitBlt(13, 7, 6, 8, sheetDC, 13, 1, SRCPAINT));
+
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 30; ++x) {
+            COLORREF expected = before.GetPixel(x, y);
+            if (x >= 13 && x < 19 && y >= 7 && y < 15) {
+                const COLORREF mask = sheet.GetPixel(x - 13 + 3, y - 7 + 1);
+                const COLORREF picture = sheet.GetPixel(x - 13 + 13, y - 7 + 1);
+                expected = (expected & mask) | picture;
+            }
+            ASSERT_EQ(targetDC.GetPixel(x, y), expected) << x << "," << y;
+        }
+}
+
+TEST(BitBlt, CopyIsClippedToBothSurfaces)
+{
+    TBitmap source(8, 8), target(10, 10);
+    Pattern(source, 1);
+    target.Image().fill(0xff102030u);
+    TMemoryDC s, t;
+    s.SelectObject(source);
+    t.SelectObject(target);
+    // Starts left of and above the target, and reads past the source's end.
+    ASSERT_TRUE(t.BitBlt(-2, -1, 12, 12, s, 0, 0, SRCCOPY));
+    for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < 10; ++x) {
+            const int sx = x + 2, sy = y + 1;
+            const COLORREF expected = (sx < 8 && sy < 8) ? source.GetPixel(sx, sy) : RGB(0x10, 0x20, 0x30);
+            ASSERT_EQ(t.GetPixel(x, y), expected) << x << "," << y;
+        }
+    // A source point outside the source copies nothing of it.
+    const TBitmap untouched = target;
+    ASSERT_TRUE(t.BitBlt(0, 0, 4, 4, s, 20, 20, SRCCOPY));
+    EXPECT_EQ(t.GetPixel(0, 0), untouched.GetPixel(0, 0));
+}
+
+TEST(BitBlt, OverlappingCopyWithinOneSurfaceReadsTheOldPixels)
+{
+    TBitmap b(16, 4);
+    Pattern(b, 5);
+    const TBitmap before = b;
+    TMemoryDC dc;
+    dc.SelectObject(b);
+    ASSERT_TRUE(dc.BitBlt(3, 0, 10, 4, dc, 0, 0, SRCCOPY));
+    for (int x = 3; x < 13; ++x)
+        EXPECT_EQ(b.GetPixel(x, 2), before.GetPixel(x - 3, 2)) << x;
+}
+
+TEST(BitBlt, AMemoryDCWithoutABitmapDrawsNothing)
+{
+    TBitmap source(4, 4);
+    TMemoryDC empty, s;
+    s.SelectObject(source);
+    EXPECT_FALSE(empty.BitBlt(0, 0, 4, 4, s, 0, 0, SRCCOPY));
+    EXPECT_FALSE(s.BitBlt(0, 0, 4, 4, empty, 0, 0, SRCCOPY));
+    EXPECT_EQ(empty.GetPixel(0, 0), CLR_INVALID);
+}
+
+// An 8-bit palettised BMP: 4 x 2 pixels, rows bottom-up, padded to 4 bytes.
+std::vector<unsigned char> PalettisedBmp()
+{
+    const unsigned width = 4, height = 2, colours = 256;
+    const unsigned pixelOffset = 14 + 40 + colours * 4;
+    const unsigned fileSize = pixelOffset + width * height;
+    std::vector<unsigned char> f;
+    auto u16 = [&](unsigned v) { f.push_back(v & 0xFF); f.push_back((v >> 8) & 0xFF); };
+    auto u32 = [&](unsigned v) { u16(v & 0xFFFF); u16(v >> 16); };
+    f.push_back('B');
+    f.push_back('M');
+    u32(fileSize);
+    u32(0);
+    u32(pixelOffset);
+    u32(40);
+    u32(width);
+    u32(height);
+    u16(1);
+    u16(8);
+    u32(0);
+    u32(width * height);
+    u32(2835);
+    u32(2835);
+    u32(colours);
+    u32(0);
+    for (unsigned i = 0; i < colours; ++i) {  // B, G, R, 0
+        f.push_back(static_cast<unsigned char>(i));
+        f.push_back(static_cast<unsigned char>(255 - i));
+        f.push_back(static_cast<unsigned char>((i * 7) & 0xFF));
+        f.push_back(0);
+    }
+    // Bottom row first: indexes 10, 11, 12, 13; then the top row 0, 1, 2, 255.
+    for (unsigned char i : {10, 11, 12, 13, 0, 1, 2, 255})
+        f.push_back(i);
+    return f;
+}
+
+TEST(Bitmap, PalettisedBmpLoadsAsOpaqueRgb)
+{
+    const std::vector<unsigned char> bytes = PalettisedBmp();
+    TBitmap b(bytes.data(), bytes.size());
+    ASSERT_TRUE(b.IsValid());
+    EXPECT_EQ(b.Width(), 4);
+    EXPECT_EQ(b.Height(), 2);
+    EXPECT_EQ(b.Image().format(), QImage::Format_RGB32);
+    auto colour = [](unsigned i) { return RGB((i * 7) & 0xFF, 255 - i, i); };
+    EXPECT_EQ(b.GetPixel(0, 0), colour(0));
+    EXPECT_EQ(b.GetPixel(3, 0), colour(255));
+    EXPECT_EQ(b.GetPixel(2, 1), colour(12));
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 4; ++x)
+            EXPECT_EQ(qAlpha(b.Image().pixel(x, y)), 0xff);
+}
+
+TEST(Bitmap, MissingOrBrokenPicturesAreInvalidNotFatal)
+{
+    TBitmap missing(nullptr, "IDBMP_NO_SUCH_PICTURE");
+    EXPECT_FALSE(missing.IsValid());
+    const unsigned char junk[] = {'B', 'M', 1, 2, 3};
+    TBitmap broken(junk, sizeof junk);
+    EXPECT_FALSE(broken.IsValid());
+    TMemoryDC dc;
+    dc.SelectObject(broken);
+    EXPECT_FALSE(dc.IsValid());
+}
+
+// A window whose Paint copies from a back buffer, as the game's windows do.
+class TBufferedWindow : public TWindow {
+public:
+    TBufferedWindow() : TWindow(nullptr, "buffered"), Buffer(60, 40)
+    {
+        Attr.Style = WS_POPUP | WS_VISIBLE;
+        Attr.X = 10;
+        Attr.Y = 10;
+        Attr.W = 60;
+        Attr.H = 40;
+        Back.SelectObject(Buffer);
+        Buffer.Image().fill(0xff336699u);
+    }
+    void Paint(TDC& dc, bool, const TRect& rect) override
+    {
+        ++Paints;
+        dc.BitBlt(rect, Back, rect.TopLeft(), SRCCOPY);
+    }
+    TBitmap Buffer;
+    TMemoryDC Back;
+    int Paints = 0;
+};
+
+TEST(ClientDC, DrawsIntoTheWindowAndPaintRestoresFromTheBackBuffer)
+{
+    TBufferedWindow w;
+    ASSERT_TRUE(w.Create());
+    testsupport::PumpEvents();
+    EXPECT_GE(w.Paints, 1) << "the first show paints the window";
+    TClientDC dc(w);
+    EXPECT_EQ(dc.GetPixel(5, 5), RGB(0x33, 0x66, 0x99));
+    TBitmap red(4, 4);
+    red.Image().fill(0xffff0000u);
+    TMemoryDC redDC;
+    redDC.SelectObject(red);
+    const int paintsBefore = w.Paints;
+    ASSERT_TRUE(dc.BitBlt(2, 3, 4, 4, redDC, 0, 0, SRCCOPY));
+    // Put on screen at once, without asking the window to paint again.
+    EXPECT_EQ(w.Paints, paintsBefore);
+    EXPECT_EQ(dc.GetPixel(3, 4), RGB(255, 0, 0));
+    // What the screen shows now (the offscreen screen composes what was flushed).
+    QWidget* widget = w.GetWidget();
+    const QImage shown = widget->screen()->grabWindow(widget->winId()).toImage();
+    EXPECT_EQ(shown.pixel(3, 4) & 0xffffffu, 0xff0000u);
+    EXPECT_EQ(shown.pixel(8, 4) & 0xffffffu, 0x336699u);
+    // A repaint the system asks for copies the back buffer over it.
+    w.Invalidate(false);
+    testsupport::PumpEvents();
+    EXPECT_EQ(dc.GetPixel(3, 4), RGB(0x33, 0x66, 0x99));
+}
+
+TEST(ClientDC, AWindowThatIsGoneDrawsNothing)
+{
+    auto w = std::make_unique<TBufferedWindow>();
+    ASSERT_TRUE(w->Create());
+    TClientDC dc(*w);
+    w->Destroy();
+    TBitmap source(2, 2);
+    TMemoryDC s;
+    s.SelectObject(source);
+    EXPECT_FALSE(dc.BitBlt(0, 0, 2, 2, s, 0, 0, SRCCOPY));
+}
+
+}  // namespace
