@@ -87,6 +87,7 @@ void TLumoApplic::RecordResult(std::span<const unsigned char> seatFlags, int lev
 
 void TLumoApplic::ShowHighScores()
 {
-    THighScores dialog(this, Frame, 1004);
-    dialog.Execute();
+    THighScores* dialog = new THighScores(this, Frame, 1004);
+    dialog->Execute();
+    delete dialog;
 }

@@ -1,0 +1,200 @@
+// RecordResult with the real winners and high scores dialogs, answered by a
+// driver that acts on whichever modal dialog is up: a winners dialog gets the
+// next name typed into its edit and OK, the high scores dialog is closed.
+
+#include "app/lumo_applic.h"
+
+#include <gtest/gtest.h>
+
+#include <QTimer>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "app/high_score_table.h"
+#include "dialogs/high_scores.h"
+#include "dialogs/winners.h"
+#include "platform/dialog.h"
+#include "tests/app/app_fixture.h"
+
+namespace {
+
+std::string FileBytes(const char* path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+class RecordResultTest : public AppFixture {
+protected:
+    void SetUp() override
+    {
+        AppFixture::SetUp();
+        LoadNumberedTexts();
+        App = std::make_unique<TLumoApplic>();
+        QObject::connect(&Driver, &QTimer::timeout, [this] { AnswerDialog(); });
+        Driver.start(10);
+    }
+
+    void TearDown() override
+    {
+        Driver.stop();
+        App.reset();
+        AppFixture::TearDown();
+    }
+
+    void AnswerDialog()
+    {
+        TDialog* modal = TDialog::GetActiveModal();
+        // Handles are never reused, so a dialog made where the last one was is
+        // still told apart.
+        if (!modal || modal->GetHandle() == Answered)
+            return;
+        Answered = modal->GetHandle();
+        if (auto* winners = dynamic_cast<TWinners*>(modal)) {
+            AskedSeats.push_back(winners->Seat);
+            EXPECT_EQ(App->WinnersDialog, winners) << "the dialog is held while it runs";
+            const std::string name = NextName < Names.size() ? Names[NextName++] : "";
+            winners->SetDlgItemText(105, name.c_str());
+            winners->PostMessage(WM_COMMAND, IDOK);
+        } else if (dynamic_cast<THighScores*>(modal)) {
+            ++HighScoresShown;
+            modal->PostMessage(WM_COMMAND, IDOK);
+        }
+    }
+
+    HighScoreTable Table() const
+    {
+        HighScoreTable table;
+        if (std::FILE* file = std::fopen(TLumoApplic::HighScoreFile, "rb")) {
+            table.Read(file);
+            std::fclose(file);
+        }
+        return table;
+    }
+
+    std::unique_ptr<TLumoApplic> App;
+    QTimer Driver;
+    HWND Answered = nullptr;
+    std::vector<std::string> Names;
+    std::size_t NextName = 0;
+    std::vector<int> AskedSeats;
+    int HighScoresShown = 0;
+};
+
+TEST_F(RecordResultTest, FlaggedSeatsAreAskedInSeatOrderAndStoredOneAfterAnother)
+{
+    ASSERT_TRUE(HighScoreTable::Create(TLumoApplic::HighScoreFile));
+    const HighScoreTable before = Table();
+    Names = {"Ann", "Bea", "Cid"};
+    const unsigned char flags[4] = {1, 0, 1, 1};
+    App->RecordResult(flags, 3, 700, 1100);
+
+    EXPECT_EQ(AskedSeats, (std::vector<int>{0, 2, 3}));
+    EXPECT_EQ(HighScoresShown, 1);
+    EXPECT_EQ(App->WinnersDialog, nullptr);
+    const HighScoreTable after = Table();
+    ASSERT_EQ(after.Count, 10);
+    EXPECT_EQ(after.Record[0].Name(), "Lumo");
+    EXPECT_EQ(after.Record[1].Name(), "Ann");
+    EXPECT_EQ(after.Record[2].Name(), "Bea");
+    EXPECT_EQ(after.Record[3].Name(), "Cid");
+    for (int j = 4; j < 10; ++j)
+        EXPECT_EQ(std::string(after.Record[j].Bytes, 23), std::string(before.Record[j - 3].Bytes, 23)) << j;
+    using namespace std::string_literals;
+    EXPECT_EQ(std::string(after.Record[1].Bytes, 23), "Ann\0\0\0\0\0\0\0"s "3\0"s "0 7 0\0"s "1100\0"s);
+}
+
+TEST_F(RecordResultTest, SeatsWhoseRecordWouldFallOffTheTableAreNotAsked)
+{
+    ASSERT_TRUE(HighScoreTable::Create(TLumoApplic::HighScoreFile));
+    HighScoreTable table = HighScoreTable::Default();
+    for (int i = 0; i < 8; ++i)
+        table.Record[i] = HighScoreRecord::Make("Best", 3, 100, 5000);
+    ASSERT_TRUE(table.Write(TLumoApplic::HighScoreFile));
+
+    Names = {"Ann", "Bea", "Cid"};
+    const unsigned char flags[4] = {1, 1, 1, 1};
+    App->RecordResult(flags, 2, 100, 10);
+
+    EXPECT_EQ(AskedSeats, (std::vector<int>{0, 1})) << "places 8 and 9 only";
+    const HighScoreTable after = Table();
+    EXPECT_EQ(after.Record[7].Name(), "Best");
+    EXPECT_EQ(after.Record[8].Name(), "Ann");
+    EXPECT_EQ(after.Record[9].Name(), "Bea");
+}
+
+TEST_F(RecordResultTest, ResultBelowAllTenOrWithoutFlaggedSeatShowsNothingAndWritesNothing)
+{
+    ASSERT_TRUE(HighScoreTable::Create(TLumoApplic::HighScoreFile));
+    const std::string before = FileBytes(TLumoApplic::HighScoreFile);
+    const unsigned char flagged[2] = {1, 0};
+    const unsigned char none[2] = {0, 0};
+    App->RecordResult(flagged, 0, 1, 0);   // the Nobody records have no time: a longer game is behind
+    App->RecordResult(none, 3, 100, 5000); // would be first, but nobody is to be recorded
+    EXPECT_TRUE(AskedSeats.empty());
+    EXPECT_EQ(HighScoresShown, 0);
+    EXPECT_EQ(FileBytes(TLumoApplic::HighScoreFile), before);
+    EXPECT_TRUE(Boxes().empty());
+}
+
+TEST_F(RecordResultTest, TableThatCannotBeOpenedIsReportedAndNoDialogFollows)
+{
+    const unsigned char flags[2] = {1, 0};
+    App->RecordResult(flags, 3, 100, 5000);
+    ASSERT_EQ(Boxes().size(), 1u);
+    EXPECT_EQ(Boxes()[0].Text, "text 27\ntext 28");
+    EXPECT_EQ(Boxes()[0].Caption, "text 29");
+    EXPECT_TRUE(AskedSeats.empty());
+    EXPECT_EQ(HighScoresShown, 0);
+    EXPECT_FALSE(std::filesystem::exists(TLumoApplic::HighScoreFile));
+}
+
+TEST_F(RecordResultTest, FailedWriteIsReportedNotShownAsSuccessAndKeepsTheOldTable)
+{
+    ASSERT_TRUE(HighScoreTable::Create(TLumoApplic::HighScoreFile));
+    const std::string before = FileBytes(TLumoApplic::HighScoreFile);
+    std::filesystem::create_directory(std::string(TLumoApplic::HighScoreFile) + ".tmp");
+
+    Names = {"Ann"};
+    const unsigned char flags[2] = {1, 0};
+    App->RecordResult(flags, 3, 100, 5000);
+
+    EXPECT_EQ(AskedSeats, std::vector<int>{0});
+    ASSERT_EQ(Boxes().size(), 1u);
+    EXPECT_EQ(Boxes()[0].Text, "text 27\ntext 28");
+    EXPECT_EQ(HighScoresShown, 0) << "the table shown would not hold the result";
+    EXPECT_EQ(FileBytes(TLumoApplic::HighScoreFile), before);
+}
+
+TEST_F(RecordResultTest, LongGameAndHighScoreAreStoredAsTheMostTheFieldsHold)
+{
+    ASSERT_TRUE(HighScoreTable::Create(TLumoApplic::HighScoreFile));
+    Names = {"Marathon"};
+    const unsigned char flags[2] = {0, 1};
+    App->RecordResult(flags, 1, 123456, 25000);
+    const HighScoreTable after = Table();
+    EXPECT_EQ(after.Record[0].Name(), "Marathon");
+    EXPECT_EQ(after.Record[0].Time(), 95959);
+    EXPECT_EQ(after.Record[0].Score(), 9999);
+}
+
+TEST_F(RecordResultTest, ShortFileGetsTheResultAndIsWrittenBackWhole)
+{
+    ASSERT_TRUE(HighScoreTable::Create(TLumoApplic::HighScoreFile));
+    std::filesystem::resize_file(TLumoApplic::HighScoreFile, 2 * 23 + 5);
+
+    Names = {"Dee"};
+    const unsigned char flags[2] = {1, 0};
+    App->RecordResult(flags, 1, 100, 1);   // below both whole records
+    EXPECT_EQ(std::filesystem::file_size(TLumoApplic::HighScoreFile), 230u);
+    const HighScoreTable after = Table();
+    EXPECT_EQ(after.Record[1].Name(), "Pellam");
+    EXPECT_EQ(after.Record[2].Name(), "Dee");
+    EXPECT_EQ(after.Record[3].Name(), "Nobody");
+}
+
+}  // namespace

@@ -1,0 +1,211 @@
+// Start-up. Its ends are seen from outside: the real program is run in a
+// folder of its own with the offscreen platform, its message boxes logged
+// instead of shown (QUORVANE_MESSAGE_LOG), and its exit code and files looked
+// at afterwards. The missing-key end comes after the language dialog, which
+// only a driver inside the process can answer: that case runs the application
+// object in a child process of the suite (a death test) and watches it end.
+// Whole start-ups that reach the main window run inside the suite.
+
+#include <gtest/gtest.h>
+
+#include <QTimer>
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+#include "app/lumo_applic.h"
+#include "dialogs/language.h"
+#include "platform/decorated_frame.h"
+#include "platform/dialog.h"
+#include "platform/message_box.h"
+#include "tests/app/app_fixture.h"
+
+namespace {
+
+const char* const MissingFiles =
+    "Quorvane critical error\n"
+    "Files are missing. Please re-install the game...\n"
+    "Des fichiers sont manquant. Veuillez ré-installer le jeu...\n"
+    "ファイルがなくなりました。もう一度インストールしてください...\n"
+    "\n\n";
+
+struct TRun {
+    bool Ended = false;  // false: still running after the time allowed, then killed
+    int ExitCode = -1;
+    std::string Log;
+};
+
+class StartupTest : public AppFixture {
+protected:
+    // Runs the game in Dir; every message box goes to a log instead of the screen.
+    TRun RunGame(std::chrono::seconds allowed = std::chrono::seconds(20)) const
+    {
+        const std::string log = (Dir / "messages.log").string();
+        const pid_t pid = fork();
+        if (pid == 0) {
+            setenv("QT_QPA_PLATFORM", "offscreen", 1);
+            setenv("SDL_AUDIODRIVER", "dummy", 1);
+            setenv("QUORVANE_MESSAGE_LOG", log.c_str(), 1);
+            // What the toolkit says about the offscreen platform goes to a file.
+            if (std::FILE* output = std::fopen("output.txt", "w")) {
+                dup2(fileno(output), 1);
+                dup2(fileno(output), 2);
+            }
+            execl(QUORVANE_EXECUTABLE, QUORVANE_EXECUTABLE, static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        TRun run;
+        const auto deadline = std::chrono::steady_clock::now() + allowed;
+        int status = 0;
+        while (std::chrono::steady_clock::now() < deadline) {
+            if (waitpid(pid, &status, WNOHANG) == pid) {
+                run.Ended = true;
+                run.ExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+                break;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        if (!run.Ended) {
+            kill(pid, SIGKILL);
+            waitpid(pid, &status, 0);
+        }
+        std::ifstream in(log, std::ios::binary);
+        run.Log.assign(std::istreambuf_iterator<char>(in), {});
+        return run;
+    }
+
+    static void CopyLanguageFile(int language)
+    {
+        const std::string name = TextTable::FileName(language);
+        std::filesystem::copy_file(std::filesystem::path(QUORVANE_LANG_DIR) / name, name);
+    }
+};
+
+TEST_F(StartupTest, MissingLanguageFileEndsTheGameWithTheThreeLanguageMessageAndExitCodeZero)
+{
+    InstallKey();
+    Store("Language", {2, 0, 0, 0});
+    CopyLanguageFile(1);
+    CopyLanguageFile(3);
+
+    const TRun run = RunGame();
+    ASSERT_TRUE(run.Ended) << "the game went on without its language file";
+    EXPECT_EQ(run.ExitCode, 0);
+    EXPECT_EQ(run.Log, MissingFiles);
+    EXPECT_FALSE(std::filesystem::exists("data001.dau")) << "start-up ended before the high-score file";
+}
+
+TEST_F(StartupTest, MissingKeyAfterTheLanguageDialogEndsWithTheChosenLanguagesMessageAndExitCodeZero)
+{
+    // The child process: no key, a numbered French file, and a driver that
+    // presses the French button as soon as the language dialog is up.
+    const auto firstStartWithoutKey = [this] {
+        WriteNumberedLanguage(2);
+        SetMessageBoxHook([](const TMessageBoxCall& call) {
+            std::fprintf(stderr, "[box caption=%s text=%s]\n", call.Caption.c_str(), call.Text.c_str());
+            return IDOK;
+        });
+        TLumoApplic app;
+        QTimer driver;
+        QObject::connect(&driver, &QTimer::timeout, [] {
+            if (auto* dialog = dynamic_cast<TLanguage*>(TDialog::GetActiveModal()))
+                dialog->PostMessage(WM_COMMAND, 20015);
+        });
+        driver.start(20);
+        app.Run();
+        std::fprintf(stderr, "[the main window was shown]\n");
+        std::_Exit(3);
+    };
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(firstStartWithoutKey(), ::testing::ExitedWithCode(0),
+                "\\[box caption=text 29 text=text 48\ntext 49\\]\n$");
+}
+
+TEST_F(StartupTest, GameStartsToItsMainWindowWhenEverythingIsInstalled)
+{
+    InstallKey();
+    Store("Language", {1, 0, 0, 0});
+    Store("Show splash", {0});
+    CopyLanguageFile(1);
+
+    const TRun run = RunGame(std::chrono::seconds(4));
+    EXPECT_FALSE(run.Ended) << "exit code " << run.ExitCode << ", messages: " << run.Log;
+    EXPECT_EQ(run.Log, "");
+    EXPECT_EQ(std::filesystem::file_size("data001.dau"), 230u) << "the high-score file is made at start-up";
+}
+
+// A whole start-up inside the suite: the driver answers the language dialog
+// with the button given, and once the main window shows, notes its caption and
+// ends the run through the quit command of the menu.
+struct TStartUp {
+    bool LanguageDialogShown = false;
+    std::string Caption;
+    double Seconds = 0;
+};
+
+TStartUp StartInProcess(int languageButton)
+{
+    TStartUp seen;
+    TLumoApplic app;
+    QTimer driver;
+    QObject::connect(&driver, &QTimer::timeout, [&] {
+        if (auto* dialog = dynamic_cast<TLanguage*>(TDialog::GetActiveModal())) {
+            if (!seen.LanguageDialogShown)
+                dialog->PostMessage(WM_COMMAND, languageButton);
+            seen.LanguageDialogShown = true;
+        } else if (app.Frame && app.Frame->IsWindow() && app.Frame->IsWindowVisible() && seen.Caption.empty()) {
+            seen.Caption = app.Frame->GetWindowTextString();
+            app.Frame->PostMessage(WM_COMMAND, 50007);
+        }
+    });
+    driver.start(20);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(app.Run(), 0);
+    seen.Seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return seen;
+}
+
+TEST_F(StartupTest, FirstStartStoresTheChosenLanguageAndShowSplashOnBeforeReadingTheSettings)
+{
+    InstallKey();
+    Store("Show splash", {0});
+    WriteNumberedLanguage(2);
+
+    const TStartUp seen = StartInProcess(20015);
+    EXPECT_TRUE(seen.LanguageDialogShown);
+    EXPECT_EQ(seen.Caption, "text 1") << "the French file's caption, set with the menu";
+    EXPECT_GE(seen.Seconds, 3.0) << "the stored 0 was overwritten, so the splash showed";
+    EXPECT_EQ(Query("Language"), (std::vector<BYTE>{2, 0, 0, 0}));
+    EXPECT_EQ(Query("Show splash"), std::vector<BYTE>{1});
+    EXPECT_EQ(Query("Play sounds"), std::nullopt);
+    EXPECT_EQ(Query("Show cells"), std::nullopt);
+    EXPECT_EQ(Query("Magnet mouse"), std::nullopt);
+    EXPECT_EQ(std::filesystem::file_size("data001.dau"), 230u);
+    EXPECT_TRUE(Boxes().empty());
+}
+
+TEST_F(StartupTest, StoredLanguageOutsideOneToThreeStartsInEnglishWithoutTheDialogOrTheSplash)
+{
+    for (BYTE stored : {BYTE(7), BYTE(0)}) {
+        InstallKey();
+        Store("Language", {stored, 0, 0, 0});
+        Store("Show splash", {0});
+        WriteNumberedLanguage(1);
+
+        const TStartUp seen = StartInProcess(20016);
+        EXPECT_FALSE(seen.LanguageDialogShown) << int(stored);
+        EXPECT_EQ(seen.Caption, "text 1") << int(stored);
+        EXPECT_LT(seen.Seconds, 3.0) << int(stored) << ": no splash pause";
+        EXPECT_EQ(Query("Language"), (std::vector<BYTE>{stored, 0, 0, 0})) << "nothing is written";
+    }
+}
+
+}  // namespace
