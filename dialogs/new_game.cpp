@@ -25,11 +25,12 @@ int NumberAt(const std::string& text, std::size_t at)
 }
 
 // Which computer count is shown after the human count changed to h, given the
-// computer count c shown before: the nearest that still makes two or four seats.
+// computer count c shown before. Going to no human seat from one human and
+// three computers keeps the four-seat game: four computers, not two.
 int ComputersAfterChange(int h, int c)
 {
     switch (h) {
-    case 0: return c == 4 ? 4 : 2;
+    case 0: return c >= 3 ? 4 : 2;
     case 1: return c >= 3 ? 3 : 1;
     case 2: return c >= 2 ? 2 : 0;
     case 3: return 1;

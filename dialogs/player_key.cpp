@@ -97,6 +97,9 @@ void TPlayerKey::SetupWindow()
     for (int i = 0; i < Rows; ++i)
         RowButtons[i]->SetWindowText(TextTable::Text(77 + i));
 
+    // The capture box shows only while it waits for keys or refuses a confirm.
+    CaptureBox->Show(SW_HIDE);
+
     for (int i = 0; i < Rows; ++i)
         for (int j = 0; j < KeysPerRow; ++j) {
             Keys[i][j] = App->WorkZone->PlayerKeys[i][j];

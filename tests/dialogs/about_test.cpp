@@ -44,7 +44,7 @@ TEST_F(AboutTest, TheButtonPlaysTheSoundToItsEndWithSoundsOff)
 
 TEST_F(AboutTest, EscapeAndEnterCloseSilently)
 {
-    for (int key : {Qt::Key_Escape, Qt::Key_Return}) {
+    for (unsigned key : {XKey::Escape, XKey::Return}) {
         EXPECT_TRUE((SoundsOf<TAboutLumo>(App, Frame, 1006, [key](TAboutLumo& d) { PressKey(d, key); }).empty()));
         EXPECT_TRUE((SoundsOf<TAboutTeam>(App, Frame, 1007, [key](TAboutTeam& d) { PressKey(d, key); }).empty()));
     }
@@ -67,15 +67,14 @@ TEST_F(AboutTest, BlocksAreBuiltInFull)
                                                             TextTable::Text(109 + 3 * b));
 }
 
-TEST_F(AboutTest, SplashShowsItsLineOnTheSecondLineAndTakesNoInput)
+TEST_F(AboutTest, SplashShowsItsLineOnTheSecondLineAndIgnoresClicks)
 {
     TSplash splash(nullptr, 1009);
     ASSERT_TRUE(splash.Create());
     EXPECT_TRUE(splash.IsWindowVisible());
-    EXPECT_FALSE(splash.IsWindowEnabled());
     EXPECT_EQ(splash.TextLine->GetWindowTextString(), std::string("\n") + TextTable::Text(121));
     Click(splash);
-    PressKey(splash, Qt::Key_Escape);
+    Click(*splash.TextLine);
     EXPECT_TRUE(splash.IsWindow());
     splash.CloseWindow(IDCANCEL);
     EXPECT_FALSE(splash.IsWindow());

@@ -21,6 +21,8 @@
 #include "resources/templates/game_dialog_templates.h"
 #include "rules/dispatcher.h"
 #include "screen/work_zone.h"
+#include "tests/support/gui_helpers.h"
+#include "tests/support/message_box_recorder.h"
 
 void DialogFixture::SetUp()
 {
@@ -35,10 +37,7 @@ void DialogFixture::SetUp()
     if (const char* old = std::getenv("XDG_CONFIG_HOME"))
         OldConfig = old;
     setenv("XDG_CONFIG_HOME", (Dir / "config").c_str(), 1);
-    OldHook = SetMessageBoxHook([this](const TMessageBoxCall& call) {
-        Boxes.push_back(call);
-        return IDOK;
-    });
+    testsupport::ClearMessageBoxes();
     ClearRecordedSounds();
 
     RegisterGameDialogTemplates();
@@ -63,7 +62,6 @@ void DialogFixture::TearDown()
     App.WorkZone = nullptr;
     Pump();
     ClearSystemMetricOverrides();
-    SetMessageBoxHook(OldHook);
     if (OldConfig)
         setenv("XDG_CONFIG_HOME", OldConfig->c_str(), 1);
     else
@@ -89,8 +87,7 @@ void DialogFixture::UseLongTexts(int length)
             const std::string index = "#" + std::to_string(k);
             std::string text(static_cast<std::size_t>(length) - index.size(), 'w');
             text += index;
-            char count[4];
-            std::snprintf(count, sizeof count, "%03d", length + 1);
+            const std::string count = std::to_string(1000 + length + 1).substr(1);   // three digits
             out << count << text << '\n';
         }
     }
@@ -99,8 +96,12 @@ void DialogFixture::UseLongTexts(int length)
 
 void DialogFixture::Pump()
 {
-    for (int round = 0; round < 20; ++round)
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    testsupport::PumpEvents();
+}
+
+const std::vector<TMessageBoxCall>& DialogFixture::Boxes()
+{
+    return testsupport::MessageBoxes();
 }
 
 int DialogFixture::RunModal(TDialog& dialog, const std::function<void()>& drive)
@@ -115,11 +116,11 @@ int DialogFixture::RunModal(TDialog& dialog, const std::function<void()>& drive)
     return result;
 }
 
-void DialogFixture::PressKey(TWindow& window, int qtKey)
+void DialogFixture::PressKey(TWindow& window, unsigned xKeycode)
 {
     QWidget* widget = window.GetWidget();
     ASSERT_NE(widget, nullptr);
-    QTest::keyClick(widget, static_cast<Qt::Key>(qtKey));
+    testsupport::SendScanCode(widget, xKeycode);
     Pump();
 }
 
@@ -127,7 +128,7 @@ void DialogFixture::Click(TWindow& window)
 {
     QWidget* widget = window.GetWidget();
     ASSERT_NE(widget, nullptr);
-    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
+    testsupport::ClickAt(widget, widget->rect().center());
     Pump();
 }
 

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "app/lumo_applic.h"
+#include "platform/decorated_frame.h"
 #include "platform/message_box.h"
 
-class TDecoratedFrame;
 class TDialog;
 class TWindow;
 class TWorkZone;
@@ -23,7 +23,7 @@ class TWorkZone;
 // message boxes are kept in Boxes instead of being shown. Texts are English
 // unless a test loads another language.
 class DialogFixture : public ::testing::Test {
-protected:
+public:
     void SetUp() override;
     void TearDown() override;
 
@@ -40,10 +40,14 @@ protected:
     // end it (by a click, a key, or CloseWindow). Returns what Execute returned.
     static int RunModal(TDialog& dialog, const std::function<void()>& drive);
 
-    // A key press as the player makes it, at the window's widget (Qt key code).
-    static void PressKey(TWindow& window, int qtKey);
+    // A key press as the player makes it, at the window's widget: the X
+    // keycode of the key (see XKey).
+    static void PressKey(TWindow& window, unsigned xKeycode);
     // A left click at the middle of the window.
     static void Click(TWindow& window);
+
+    // The message boxes asked for since the test began.
+    static const std::vector<TMessageBoxCall>& Boxes();
 
     // The REG_BINARY bytes of a settings value, or nothing when it is missing.
     std::optional<std::vector<unsigned char>> Setting(const char* name) const;
@@ -51,11 +55,15 @@ protected:
     TLumoApplic App;
     TDecoratedFrame* Frame = nullptr;
     TWorkZone* Zone = nullptr;
-    std::vector<TMessageBoxCall> Boxes;
     std::filesystem::path Dir;
 
 private:
     std::filesystem::path Before;
     std::optional<std::string> OldConfig;
-    TMessageBoxHook OldHook;
 };
+
+// X keycodes (evdev code + 8) of the keys the tests press, US layout.
+namespace XKey {
+constexpr unsigned Escape = 9, Digit1 = 10, Digit2 = 11, Tab = 23, W = 25, Return = 36, A = 38, D = 40, K = 45,
+                   Z = 52, B = 56;
+}

@@ -35,7 +35,7 @@ TEST_F(HighScoresTest, DefaultTableShowsEveryFieldAsStored)
     EXPECT_EQ(Column(5), "1150\n1000\n 750\n 500\n 250\n   0\n   0\n   0\n   0\n   0");
     EXPECT_EQ(Dialog->Title->GetWindowTextString(), TextTable::Text(81));
     EXPECT_EQ(Dialog->Headings[3]->GetWindowTextString(), TextTable::Text(85));
-    EXPECT_TRUE(Boxes.empty());
+    EXPECT_TRUE(Boxes().empty());
 }
 
 TEST_F(HighScoresTest, ATenCharacterNameStopsBeforeTheLevel)
@@ -54,10 +54,10 @@ TEST_F(HighScoresTest, AMissingFileIsReportedAndTheTableStaysEmpty)
 {
     std::remove(TLumoApplic::HighScoreFile);
     Open();
-    ASSERT_EQ(Boxes.size(), 1u);
-    EXPECT_EQ(Boxes[0].Text, std::string(TextTable::Text(27)) + "\n" + TextTable::Text(28));
-    EXPECT_EQ(Boxes[0].Caption, TextTable::Text(29));
-    EXPECT_EQ(Boxes[0].Owner, Dialog.get());
+    ASSERT_EQ(Boxes().size(), 1u);
+    EXPECT_EQ(Boxes()[0].Text, std::string(TextTable::Text(27)) + "\n" + TextTable::Text(28));
+    EXPECT_EQ(Boxes()[0].Caption, TextTable::Text(29));
+    EXPECT_EQ(Boxes()[0].Owner, Dialog.get());
     for (int i = 0; i < 6; ++i)
         EXPECT_EQ(Column(i), "") << i;
     EXPECT_EQ(Dialog->Title->GetWindowTextString(), TextTable::Text(81));

@@ -132,6 +132,7 @@ TEST_F(NewGameTest, ChangingTheHumanCountOffersOnlyTwoOrFourSeats)
              Case{1, "0", {"2", "4"}, "2"},
              Case{1, "3", {"1"}, "1"},
              Case{3, "4", {"0"}, "0"},
+             Case{1, "1", {"1", "3"}, "1"},
              Case{3, "2", {"0", "2"}, "2"},
              Case{1, "2", {"0", "2"}, "0"},
          }) {
@@ -181,7 +182,7 @@ TEST_F(NewGameTest, StartAppliesTheChoicesToAFreshEmptyBoard)
     EXPECT_EQ(Dispatcher().SeatCount, 4);
     EXPECT_EQ(Dispatcher().Running, 0);
     EXPECT_NE(Area().PosAt(11, 9), nullptr);
-    EXPECT_TRUE(Boxes.empty());
+    EXPECT_TRUE(Boxes().empty());
     EXPECT_EQ(std::filesystem::exists(TLumoApplic::HighScoreFile), scoresBefore);
 }
 
@@ -198,7 +199,7 @@ TEST_F(NewGameTest, CancelByButtonEscapeOrEnterChangesNothing)
             if (way == Button)
                 d.CancelButton->Click();
             else
-                PressKey(*d.SizeList, way == Escape ? Qt::Key_Escape : Qt::Key_Return);
+                PressKey(*d.SizeList, way == Escape ? XKey::Escape : XKey::Return);
         });
         EXPECT_EQ(Area().Rows, 5) << way;
         EXPECT_EQ(Area().Columns, 7) << way;

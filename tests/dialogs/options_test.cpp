@@ -1,5 +1,6 @@
 #include <QTest>
 #include <QTimer>
+#include <QWidget>
 
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "dialogs/options.h"
 #include "platform/dialog.h"
 #include "tests/dialogs/dialog_fixture.h"
+#include "tests/support/gui_helpers.h"
 
 namespace {
 
@@ -35,15 +37,23 @@ protected:
             if (button)
                 Click(*language->ChildWithId(button));
             else
-                PressKey(*language, Qt::Key_Escape);
+                PressKey(*language, XKey::Escape);
         });
         Click(*d.LanguageButton);
     }
 
+    // A click on the box itself, at the left of the control.
+    static void Toggle(TCheckBox& box)
+    {
+        QWidget* widget = box.GetWidget();
+        testsupport::ClickAt(widget, QPoint(6, widget->height() / 2));
+        Pump();
+    }
+
     static void SilenceAndFrench(TOptions& d)
     {
-        Click(*d.SoundsBox);
-        Click(*d.SplashBox);
+        Toggle(*d.SoundsBox);
+        Toggle(*d.SplashBox);
         ChooseLanguage(d, 20015);
     }
 };
@@ -104,7 +114,7 @@ TEST_F(OptionsTest, CancelEscapeAndEnterOnACheckBoxChangeNothing)
             if (way == 0)
                 Click(*d.CancelButton);
             else
-                PressKey(*d.CellsBox, way == 1 ? Qt::Key_Escape : Qt::Key_Return);
+                PressKey(*d.CellsBox, way == 1 ? XKey::Escape : XKey::Return);
         });
         EXPECT_TRUE(App.PlaySounds) << way;
         EXPECT_TRUE(App.ShowSplash) << way;
@@ -135,7 +145,7 @@ TEST_F(OptionsTest, LanguageButtonsChooseAndEscapeLeavesNoChoice)
             if (c.button)
                 Click(*language.ChildWithId(c.button));
             else
-                PressKey(language, Qt::Key_Escape);
+                PressKey(language, XKey::Escape);
         });
         EXPECT_EQ(language.Choice, c.choice) << c.button;
     }

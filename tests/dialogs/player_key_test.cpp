@@ -21,7 +21,7 @@ protected:
 
     std::string Field(int row, int key) const { return Dialog->KeyFields[row - 1][key]->GetWindowTextString(); }
     bool BoxShown() const { return Dialog->CaptureBox->IsWindowVisible(); }
-    void Press(int qtKey) { PressKey(*Dialog->CaptureBox, qtKey); }
+    void Press(unsigned xKeycode) { PressKey(*Dialog->CaptureBox, xKeycode); }
 
     std::unique_ptr<TPlayerKey> Dialog;
 };
@@ -32,7 +32,7 @@ TEST_F(PlayerKeyTest, KeyNamesFollowTheTableAndTheWesternCodePage)
     for (const Case& c : {Case{1, "LBut"}, {3, "Cancl"}, {9, "Tab"}, {13, "Ret"}, {27, "Esc"}, {32, "Spc"},
                           {47, "Help"}, {48, "0"}, {57, "9"}, {65, "A"}, {90, "Z"}, {96, "Num0"}, {105, "Num9"},
                           {106, "*"}, {108, "Sep"}, {111, "/"}, {112, "F1"}, {135, "F24"}, {144, "NLck"},
-                          {145, "Scrl"}, {128, "€"}, {186, "º"}, {187, "»"}, {192, "À"}, {222, "Þ"}, {-1, ""}})
+                          {145, "Scrl"}, {146, "’"}, {159, "Ÿ"}, {128, "F17"}, {186, "º"}, {187, "»"}, {192, "À"}, {222, "Þ"}, {-1, ""}})
         EXPECT_EQ(TPlayerKey::KeyName(c.code), c.name) << c.code;
 }
 
@@ -59,15 +59,16 @@ TEST_F(PlayerKeyTest, RowButtonCatchesFiveKeysInOrderTabEnterAndEscapeIncluded)
     ASSERT_TRUE(BoxShown());
     EXPECT_EQ(Dialog->CaptureBox->GetWindowTextString(),
               std::string(TextTable::Text(19)) + "2" + TextTable::Text(20) + TextTable::Text(21));
-    const int keys[] = {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Tab, Qt::Key_A, Qt::Key_B};
+    const unsigned keys[] = {XKey::Escape, XKey::Return, XKey::Tab, XKey::A, XKey::B};
     const char* names[] = {"Esc", "Ret", "Tab", "A", "B"};
     for (int j = 0; j < 5; ++j) {
         Press(keys[j]);
         EXPECT_EQ(Field(2, j), names[j]) << j;
         EXPECT_TRUE(Dialog->IsWindow()) << "a caught key closed the dialog";
-        if (j < 4)
+        if (j < 4) {
             EXPECT_EQ(Dialog->CaptureBox->GetWindowTextString(),
                       std::string(TextTable::Text(19)) + "2" + TextTable::Text(20) + TextTable::Text(22 + j));
+        }
     }
     EXPECT_FALSE(BoxShown());
     EXPECT_EQ(Dialog->SelRow, -1);
@@ -82,12 +83,12 @@ TEST_F(PlayerKeyTest, ClickOnAKeyFieldCatchesThatKeyOnly)
     Open();
     Click(*Dialog->KeyFields[2][2]);   // row 3, south
     ASSERT_TRUE(BoxShown());
-    Press(Qt::Key_K);
+    Press(XKey::K);
     EXPECT_FALSE(BoxShown());
     EXPECT_EQ(Field(3, 2), "K");
     EXPECT_EQ(Field(3, 3), "L");
     EXPECT_EQ(Dialog->SelKey, -1);
-    Press(Qt::Key_W);   // after the capture: ignored
+    Press(XKey::W);   // after the capture: ignored
     EXPECT_EQ(Field(3, 3), "L");
 }
 
@@ -95,7 +96,7 @@ TEST_F(PlayerKeyTest, AStolenKeyLeavesAHoleThatConfirmRefusesWithText26)
 {
     Open();
     Click(*Dialog->KeyFields[3][4]);   // row 4, choose
-    Press(Qt::Key_Z);                  // row 1's north key
+    Press(XKey::Z);                  // row 1's north key
     EXPECT_EQ(Field(4, 4), "Z");
     EXPECT_EQ(Field(1, 0), "");
     Click(*Dialog->ConfirmButton);
@@ -106,19 +107,19 @@ TEST_F(PlayerKeyTest, AStolenKeyLeavesAHoleThatConfirmRefusesWithText26)
     EXPECT_EQ(Zone->PlayerKeys[3][4], 101);
 
     Click(*Dialog->KeyFields[0][0]);
-    Press(Qt::Key_W);
+    Press(XKey::W);
     Click(*Dialog->ConfirmButton);
     EXPECT_FALSE(Dialog->IsWindow());
     EXPECT_EQ(Zone->PlayerKeys[0][0], 'W');
     EXPECT_EQ(Zone->PlayerKeys[3][4], 'Z');
-    EXPECT_TRUE(Boxes.empty());
+    EXPECT_TRUE(Boxes().empty());
 }
 
 TEST_F(PlayerKeyTest, PressingTheKeyAFieldHoldsKeepsItThere)
 {
     Open();
     Click(*Dialog->KeyFields[0][1]);
-    Press(Qt::Key_D);
+    Press(XKey::D);
     EXPECT_EQ(Field(1, 1), "D");
     Click(*Dialog->ConfirmButton);
     EXPECT_FALSE(Dialog->IsWindow());
@@ -129,14 +130,14 @@ TEST_F(PlayerKeyTest, AClickOnAFieldDuringARowCaptureIsRefusedAndEndsTheCaptureA
 {
     Open();
     Click(*Dialog->RowButtons[0]);
-    Press(Qt::Key_1);
+    Press(XKey::Digit1);
     Click(*Dialog->KeyFields[3][0]);
-    ASSERT_EQ(Boxes.size(), 1u);
-    EXPECT_EQ(Boxes[0].Text, TextTable::Text(18));
-    EXPECT_EQ(Boxes[0].Caption, TextTable::Text(128));
-    EXPECT_EQ(Boxes[0].Owner, Dialog.get());
+    ASSERT_EQ(Boxes().size(), 1u);
+    EXPECT_EQ(Boxes()[0].Text, TextTable::Text(18));
+    EXPECT_EQ(Boxes()[0].Caption, TextTable::Text(128));
+    EXPECT_EQ(Boxes()[0].Owner, Dialog.get());
     EXPECT_TRUE(BoxShown());
-    Press(Qt::Key_2);
+    Press(XKey::Digit2);
     EXPECT_EQ(Field(1, 0), "1");
     EXPECT_EQ(Field(1, 1), "2");
     EXPECT_EQ(Field(1, 2), "X");
@@ -147,7 +148,7 @@ TEST_F(PlayerKeyTest, AClickOnAFieldDuringARowCaptureIsRefusedAndEndsTheCaptureA
     Click(*Dialog->RowButtons[2]);
     Click(*Dialog->ConfirmButton);
     Click(*Dialog->RowButtons[1]);
-    EXPECT_EQ(Boxes.size(), 3u);
+    EXPECT_EQ(Boxes().size(), 3u);
     EXPECT_TRUE(Dialog->IsWindow());
     EXPECT_EQ(Dialog->SelRow, 3);
 }
@@ -157,7 +158,7 @@ TEST_F(PlayerKeyTest, CancelDuringACaptureLeavesTheTableAsItWas)
     TPlayerKey d(&App, Frame, 1003);
     RunModal(d, [&] {
         Click(*d.RowButtons[0]);
-        PressKey(*d.CaptureBox, Qt::Key_A);
+        PressKey(*d.CaptureBox, XKey::A);
         Click(*d.CancelButton);
     });
     EXPECT_EQ(Zone->PlayerKeys[0][0], 'Z');
@@ -168,8 +169,8 @@ TEST_F(PlayerKeyTest, EscapeOutsideACaptureClosesWithoutWriting)
     TPlayerKey d(&App, Frame, 1003);
     RunModal(d, [&] {
         Click(*d.KeyFields[0][0]);
-        PressKey(*d.CaptureBox, Qt::Key_A);
-        PressKey(*d.RowButtons[0], Qt::Key_Escape);
+        PressKey(*d.CaptureBox, XKey::A);
+        PressKey(*d.RowButtons[0], XKey::Escape);
     });
     EXPECT_EQ(Zone->PlayerKeys[0][0], 'Z');
 }

@@ -1,4 +1,6 @@
-#include <QTest>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QWidget>
 
 #include <string>
 
@@ -7,6 +9,18 @@
 #include "tests/dialogs/dialog_fixture.h"
 
 namespace {
+
+// Types text into the widget one character at a time, as a keyboard with
+// those characters would.
+void Type(QWidget* widget, const char* utf8)
+{
+    for (const QChar c : QString::fromUtf8(utf8)) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(widget, &press);
+        QApplication::sendEvent(widget, &release);
+    }
+}
 
 class WinnersTest : public DialogFixture {
 protected:
@@ -49,7 +63,7 @@ TEST_F(WinnersTest, OkTakesTheNameTypedAtMostTenBytesAndWholeCharacters)
     for (const Case& c : {Case{"Rokrokrokrok", "Rokrokrokr"}, {"Anaïs", "Anaïs"}, {"ééééééé", "ééééé"},
                           {"金金金金", "金金金"}}) {
         Open(2, 100, 10, 0);
-        QTest::keyClicks(Dialog->NameEdit->GetWidget(), QString::fromUtf8(c.typed));
+        Type(Dialog->NameEdit->GetWidget(), c.typed);
         Click(*Dialog->ChildWithId(IDOK));
         EXPECT_FALSE(Dialog->IsWindow()) << c.typed;
         EXPECT_STREQ(Dialog->Name, c.name) << c.typed;
@@ -61,8 +75,8 @@ TEST_F(WinnersTest, EnterTakesTheNameAndEscapeLeavesItEmpty)
     for (bool enter : {true, false}) {
         TWinners d(&App, 2, 100, 10, 1, Frame, 1005);
         RunModal(d, [&] {
-            QTest::keyClicks(d.NameEdit->GetWidget(), "Ada");
-            PressKey(*d.NameEdit, enter ? Qt::Key_Return : Qt::Key_Escape);
+            Type(d.NameEdit->GetWidget(), "Ada");
+            PressKey(*d.NameEdit, enter ? XKey::Return : XKey::Escape);
         });
         EXPECT_STREQ(d.Name, enter ? "Ada" : "") << enter;
     }
