@@ -95,6 +95,8 @@ void TMenuImpl::ShowIn(TDecoratedFrame& frame, TMenu* bar)
     auto* qbar = w->findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly);
     if (!qbar)
         return;
+    // The drop-downs of the old bar go with it (clear() only drops the actions).
+    qDeleteAll(qbar->findChildren<QMenu*>(QString(), Qt::FindDirectChildrenOnly));
     qbar->clear();
     if (!bar) {
         qbar->hide();

@@ -90,7 +90,7 @@ bool TWindow::Create()
     }
     Impl->Attach(w);
     Impl->NeverPainted = true;
-    Impl->EraseNext = true;
+    Impl->EraseNext = false;  // the kept image starts in the background colour
     if (!Impl->IsControl && Impl->IsTopLevel())
         w->setWindowTitle(QString::fromUtf8(Title));
     w->setEnabled(!(Attr.Style & WS_DISABLED));

@@ -201,8 +201,10 @@ void TWindowImpl::PaintWidget(QWidget* widget, const QRect& updateRect)
         if (!need.isEmpty()) {
             if (!Flushing || NeverPainted) {
                 const QRect local = NeverPainted ? QRect(QPoint(0, 0), client.size()) : need.translated(-client.topLeft());
+                // The kept image starts in the background colour, so a first
+                // paint need not erase what was drawn before it.
                 const bool erase = EraseNext || NeverPainted;
-                if (erase) {
+                if (EraseNext) {
                     QPainter e(&KeptImage->Image());
                     e.fillRect(local, Background());
                 }

@@ -61,7 +61,7 @@ public:
     std::uintptr_t Handle = 0;
     std::unique_ptr<TBitmap> KeptImage;
     bool NeverPainted = true;
-    bool EraseNext = true;
+    bool EraseNext = false;
     bool KBHandler = false;
     std::optional<QCursor> Cursor;
     std::uintptr_t PendingFocus = 0;
