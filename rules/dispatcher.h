@@ -14,6 +14,7 @@ class TActionBitmap;
 class TBitmap;
 class TMemoryDC;
 class TDC;
+class TGameObserver;
 
 // The turn controller: holds a game's state, gives the turn from seat to seat,
 // applies the rules to each chosen cell and ends the game. It is also the side
@@ -122,4 +123,7 @@ public:
 
     // The generation of the board that choices are for; see EvBoardRebuilt.
     uint32_t AcceptedGeneration;
+
+    // Watches the game when set (the self-play tool); the game runs without one.
+    TGameObserver* Observer;
 };

@@ -4,6 +4,7 @@
 #include "board/game_area.h"
 #include "platform/calendar_time.h"
 #include "rules/dispatcher.h"
+#include "rules/game_observer.h"
 #include "screen/work_zone.h"
 
 bool TDispatcher::IsGameOver() const
@@ -21,6 +22,8 @@ void TDispatcher::EvGiveUp(int seat)
         return;
     Out[seat - 1] = 1;
     GaveUp[seat - 1] = 1;
+    if (Observer)
+        Observer->SeatGaveUp(seat);
     DrawSeatBar(seat, Dim);
     DrawSeatBar(seat, GaveUpLook);
     PlayPanelSound(SoundGiveUp, true);
@@ -64,5 +67,9 @@ void TDispatcher::FinishGame()
     }
 
     PlayPanelSound(SoundWinner, true);
+    if (Observer) {
+        Observer->GameFinished(score, SeatCount, best);
+        return;   // a watched run records nothing
+    }
     WorkZone->App->RecordResult(std::span<const unsigned char>(seatFlags, SeatCount), Level, timeCode, best);
 }

@@ -9,6 +9,7 @@
 #include "platform/calendar_time.h"
 #include "platform/memory_dc.h"
 #include "rules/dispatcher.h"
+#include "rules/game_observer.h"
 #include "screen/action_bitmap.h"
 #include "screen/work_zone.h"
 
@@ -24,7 +25,7 @@ TDispatcher::TDispatcher(TWorkZone* parent, TGameArea* area)
     : TWindow(parent, nullptr), WorkZone(parent), GameArea(area), Pictures(nullptr), BackBuffer(nullptr),
       StartTime(0), EndTime(0), Elapsed(0), Running(0), SeatCount(0), Level(2), CurrentSeat(1, 3),
       Out{}, GaveUp{}, BarHover{}, Lumos{}, OwnerPoints{}, GaugeLumos{}, GaugeOwner{}, StartButton(nullptr),
-      BackBufferBitmap(nullptr), AcceptedGeneration(0)
+      BackBufferBitmap(nullptr), AcceptedGeneration(0), Observer(nullptr)
 {
     Responds(Responses);
     Attr.Style |= WS_DLGFRAME;
@@ -132,6 +133,8 @@ void TDispatcher::NewGame()
     DrawAbsentSeats();
     Running = 1;
     StartTime = CalendarTime();
+    if (Observer)
+        Observer->GameStarted();
     StartTurn();
 }
 
@@ -188,17 +191,23 @@ void TDispatcher::EvCellChosen(TLumoCell* cell)
         break;
     case 0:
         Spread(cell, 1);
+        if (Observer)
+            Observer->MoveApplied(s, cell, 0);
         NextTurn();
         GameArea->ClearVisited();
         break;
     case 1:
         GameArea->SetCellSlots(cell, s, cell->CountLumosOf(s) + 1);
         ++Lumos[s - 1];
+        if (Observer)
+            Observer->MoveApplied(s, cell, 1);
         NextTurn();
         break;
     case 5:
         GameArea->SetCellSlots(cell, 5, 1);
         OwnerPoints[s - 1] += 2;
+        if (Observer)
+            Observer->MoveApplied(s, cell, 5);
         NextTurn();
         break;
     default:
@@ -225,8 +234,11 @@ void TDispatcher::NextTurn()
             bool blocked = true;
             for (TCellPos* pos = GameArea->FirstPos; pos && blocked; pos = pos->Next)
                 blocked = ClassifyChoice(pos->Cell) == -1;
-            if (blocked)
+            if (blocked) {
                 DrawSeatBar(t, Blocked);
+                if (Observer)
+                    Observer->SeatBlocked(t);
+            }
             Out[t - 1] = blocked ? 1 : 0;
             allBlocked = allBlocked && blocked;
         }

@@ -1,0 +1,32 @@
+#include "tools/selfplay/selfplay_applic.h"
+
+#include "platform/decorated_frame.h"
+#include "screen/work_zone.h"
+#include "tools/selfplay/selfplay_driver.h"
+
+TSelfPlayApplic::TSelfPlayApplic(const TSelfPlayOptions& options, unsigned seed, std::ostream& log)
+    : Options(options), Seed(seed), Log(log)
+{
+    ShowSplash = false;
+    PlaySounds = false;
+    ShowCells = false;
+    MagnetMouse = false;
+    Language = 1;
+    SavedLanguage = 1;
+}
+
+bool TSelfPlayApplic::Succeeded() const
+{
+    return Driver && Driver->Succeeded();
+}
+
+void TSelfPlayApplic::InitMainWindow()
+{
+    WorkZone = new TWorkZone(this);
+    // A child of the work zone, so that it is made with the board and the panel
+    // and goes with them.
+    Driver = new TSelfPlayDriver(WorkZone, Options, Seed, Log);
+    Frame = new TDecoratedFrame(nullptr, nullptr, WorkZone, false);
+    Frame->Attr.Style = WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
+    SetMainWindow(Frame);
+}

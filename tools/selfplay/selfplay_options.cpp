@@ -1,0 +1,103 @@
+#include "tools/selfplay/selfplay_options.h"
+
+#include <charconv>
+#include <cstring>
+#include <string_view>
+
+const char* const SelfPlayUsage =
+    "usage: quorvane-selfplay --size ROWSxCOLUMNS --seats 2|4 --level 1|2|3"
+    " [--games N] [--seed S] [--log FILE] [--boards]";
+
+namespace {
+
+// The five board sizes the game offers, rows by columns.
+constexpr struct { int Rows, Columns; } BoardSizes[] = {{5, 7}, {7, 9}, {9, 11}, {11, 15}, {15, 19}};
+
+// A whole decimal number and nothing else.
+template <typename T>
+bool ReadNumber(std::string_view text, T& value)
+{
+    if (text.empty())
+        return false;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return ec == std::errc() && end == text.data() + text.size();
+}
+
+bool ReadSize(std::string_view text, int& rows, int& columns)
+{
+    auto x = text.find('x');
+    if (x == std::string_view::npos)
+        return false;
+    int r = 0, c = 0;
+    if (!ReadNumber(text.substr(0, x), r) || !ReadNumber(text.substr(x + 1), c))
+        return false;
+    for (auto size : BoardSizes)
+        if (size.Rows == r && size.Columns == c) {
+            rows = r;
+            columns = c;
+            return true;
+        }
+    return false;
+}
+
+}  // namespace
+
+bool ParseSelfPlayOptions(int argc, const char* const* argv, TSelfPlayOptions& options, std::string& error)
+{
+    options = TSelfPlayOptions{};
+    bool haveSize = false, haveSeats = false, haveLevel = false;
+    for (int i = 1; i < argc; ++i) {
+        std::string_view name = argv[i];
+        if (name == "--boards") {
+            options.Boards = true;
+            continue;
+        }
+        bool takesValue = name == "--size" || name == "--seats" || name == "--level" || name == "--games" ||
+                          name == "--seed" || name == "--log";
+        if (!takesValue) {
+            error = "unknown argument '" + std::string(name) + "'";
+            return false;
+        }
+        if (i + 1 >= argc) {
+            error = std::string(name) + " needs a value";
+            return false;
+        }
+        std::string_view value = argv[++i];
+        auto bad = [&](const char* what) {
+            error = std::string(name) + ": '" + std::string(value) + "' is not " + what;
+            return false;
+        };
+        if (name == "--size") {
+            if (!ReadSize(value, options.Rows, options.Columns))
+                return bad("a board size (5x7, 7x9, 9x11, 11x15 or 15x19)");
+            haveSize = true;
+        } else if (name == "--seats") {
+            if (!ReadNumber(value, options.Seats) || (options.Seats != 2 && options.Seats != 4))
+                return bad("2 or 4");
+            haveSeats = true;
+        } else if (name == "--level") {
+            if (!ReadNumber(value, options.Level) || options.Level < 1 || options.Level > 3)
+                return bad("a level 1, 2 or 3");
+            haveLevel = true;
+        } else if (name == "--games") {
+            if (!ReadNumber(value, options.Games) || options.Games < 1)
+                return bad("a number of games of 1 or more");
+        } else if (name == "--seed") {
+            uint32_t seed = 0;
+            if (!ReadNumber(value, seed))
+                return bad("a seed (a whole number from 0 to 4294967295)");
+            options.Seed = seed;
+        } else {
+            if (value.empty())
+                return bad("a file name");
+            options.LogFile = std::string(value);
+        }
+    }
+    if (!haveSize)
+        error = "--size is missing";
+    else if (!haveSeats)
+        error = "--seats is missing";
+    else if (!haveLevel)
+        error = "--level is missing";
+    return haveSize && haveSeats && haveLevel;
+}

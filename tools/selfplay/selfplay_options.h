@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+// What one run of the self-play tool is asked to do.
+struct TSelfPlayOptions {
+    int Rows = 0;
+    int Columns = 0;
+    int Seats = 0;
+    int Level = 0;
+    int Games = 1;
+    std::optional<uint32_t> Seed;   // none: taken from the clock
+    std::string LogFile;            // empty: standard output
+    bool Boards = false;
+};
+
+// Reads the command line (argv[0] is the program). On a bad argument it returns
+// false and error holds one line naming the argument.
+bool ParseSelfPlayOptions(int argc, const char* const* argv, TSelfPlayOptions& options, std::string& error);
+
+// The usage line printed with an error.
+extern const char* const SelfPlayUsage;
