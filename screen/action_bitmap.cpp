@@ -1,5 +1,7 @@
 #include "screen/action_bitmap.h"
 
+#include <algorithm>
+
 #include "platform/bitmap.h"
 #include "platform/client_dc.h"
 #include "platform/memory_dc.h"
@@ -133,8 +135,13 @@ void TActionBitmap::DrawEntry(const BitmapPos* entry)
     }
     if (Owner && Owner->IsWindow()) {
         TClientDC window(*Owner);
-        window.BitBlt(x, y, maskWidth, maskHeight, sheet, maskX, maskY, SRCAND);
-        window.BitBlt(x, y, width, height, sheet, entry->Left, entry->Top, SRCPAINT);
+        if (Target) {
+            // The owner's window mirrors its copy: the finished button goes over in one piece.
+            window.BitBlt(x, y, std::max(maskWidth, width), std::max(maskHeight, height), *Target, x, y, SRCCOPY);
+        } else {
+            window.BitBlt(x, y, maskWidth, maskHeight, sheet, maskX, maskY, SRCAND);
+            window.BitBlt(x, y, width, height, sheet, entry->Left, entry->Top, SRCPAINT);
+        }
     }
     sheet.RestoreBitmap();
 }

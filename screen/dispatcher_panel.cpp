@@ -62,16 +62,17 @@ void TDispatcher::DrawSprite(int x, int y, int width, int height, int maskX, int
 {
     if (!Pictures || !Pictures->IsValid() || !BackBuffer || !BackBuffer->IsValid())
         return;
+    // Put together on BackBuffer, which the window always mirrors, then copied to
+    // the window whole: the pixels of masking the window itself, in one trip to
+    // the screen and without a glimpse of the mask's black.
     TMemoryDC sheet;
     sheet.SelectObject(*Pictures);
-    TClientDC window(*this);
-    window.BitBlt(x, y, width, height, sheet, maskX, maskY, SRCAND);
     BackBuffer->BitBlt(x, y, width, height, sheet, maskX, maskY, SRCAND);
-    if (pictureX != maskX || pictureY != maskY) {
-        window.BitBlt(x, y, width, height, sheet, pictureX, pictureY, SRCPAINT);
+    if (pictureX != maskX || pictureY != maskY)
         BackBuffer->BitBlt(x, y, width, height, sheet, pictureX, pictureY, SRCPAINT);
-    }
     sheet.RestoreBitmap();
+    TClientDC window(*this);
+    window.BitBlt(x, y, width, height, *BackBuffer, x, y, SRCCOPY);
 }
 
 void TDispatcher::ResetPanel()

@@ -60,12 +60,15 @@ void TGameArea::Paint(TDC& dc, bool, const TRect& rect)
 void TGameArea::DrawSprite(TDC& windowDC, TDC& spriteDC, int x, int y, int width, int height, int maskX, int maskY,
                            int pictureX, int pictureY)
 {
-    windowDC.BitBlt(x, y, width, height, spriteDC, maskX, maskY, SRCAND);
+    // The window always shows what the back buffer holds, so the sprite is put
+    // together there, mask then picture, and the finished rectangle goes to the
+    // window in one copy: the same pixels as masking the window itself, but one
+    // trip to the screen instead of two, and never a glimpse of the black the
+    // mask leaves before the picture fills it.
     BackBuffer->BitBlt(x, y, width, height, spriteDC, maskX, maskY, SRCAND);
-    if (pictureX != maskX || pictureY != maskY) {
-        windowDC.BitBlt(x, y, width, height, spriteDC, pictureX, pictureY, SRCPAINT);
+    if (pictureX != maskX || pictureY != maskY)
         BackBuffer->BitBlt(x, y, width, height, spriteDC, pictureX, pictureY, SRCPAINT);
-    }
+    windowDC.BitBlt(x, y, width, height, *BackBuffer, x, y, SRCCOPY);
 }
 
 namespace {

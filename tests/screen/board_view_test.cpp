@@ -1,5 +1,8 @@
 // What the board shows, read pixel by pixel from its back buffer.
 
+#include <QCursor>
+#include <QWidget>
+
 #include "tests/screen/screen_fixture.h"
 
 namespace {
@@ -213,4 +216,12 @@ TEST_F(BoardViewTest, LumoInSlotThreeSurvivesTheCursorComingAndGoing)
     HoverCell(3, 2);
     HoverCell(1, 1);
     EXPECT_EQ(CellMismatch(3, 2, [&](int dx, int dy) { return before.At[dy][dx]; }), "");
+}
+
+TEST_F(BoardViewTest, TheBoardShowsTheGamesOwnPointerWithItsHotSpotAtTheTip)
+{
+    const QCursor cursor = Area().GetWidget()->cursor();
+    EXPECT_EQ(cursor.shape(), Qt::BitmapCursor);
+    EXPECT_EQ(cursor.pixmap().size(), QSize(32, 32));
+    EXPECT_EQ(cursor.hotSpot(), QPoint(0, 0));
 }
