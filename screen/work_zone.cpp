@@ -49,8 +49,7 @@ TWorkZone::~TWorkZone()
     Dispatcher = nullptr;
     delete GameArea;
     GameArea = nullptr;
-    if (App && App->Frame && App->Frame->GetMenu() == MenuBar)
-        App->Frame->SetMenu(nullptr);
+    // A menu that goes takes itself off the frame that shows it.
     delete MenuBar;
     delete GameMenu;
     delete HelpMenu;
@@ -82,8 +81,6 @@ void TWorkZone::BuildMenu()
 {
     TDecoratedFrame* frame = App ? App->Frame : nullptr;
     if (MenuBar) {
-        if (frame && frame->GetMenu() == MenuBar)
-            frame->SetMenu(nullptr);
         delete MenuBar;
         delete GameMenu;
         delete HelpMenu;
