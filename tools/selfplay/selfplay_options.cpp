@@ -55,7 +55,7 @@ bool ParseSelfPlayOptions(int argc, const char* const* argv, TSelfPlayOptions& o
         bool takesValue = name == "--size" || name == "--seats" || name == "--level" || name == "--games" ||
                           name == "--seed" || name == "--log";
         if (!takesValue) {
-            error = "unknown argument '" + std::string(name) + "'";
+            error = std::string(name) + ": unknown argument";
             return false;
         }
         if (i + 1 >= argc) {

@@ -1,0 +1,237 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+#include "board/cell_pos.h"
+#include "board/game_area.h"
+#include "board/lumo_cell.h"
+#include "platform/calendar_time.h"
+#include "platform/decorated_frame.h"
+#include "rules/dispatcher.h"
+#include "screen/work_zone.h"
+#include "tools/selfplay/selfplay_applic.h"
+#include "tools/selfplay/selfplay_options.h"
+
+namespace {
+
+TSelfPlayOptions Options(int rows, int columns, int seats, int level, int games, unsigned seed, bool boards)
+{
+    TSelfPlayOptions options;
+    options.Rows = rows;
+    options.Columns = columns;
+    options.Seats = seats;
+    options.Level = level;
+    options.Games = games;
+    options.Seed = seed;
+    options.Boards = boards;
+    return options;
+}
+
+std::string PlayInProcess(const TSelfPlayOptions& options)
+{
+    std::ostringstream log;
+    {
+        TSelfPlayApplic app(options, *options.Seed, log);
+        app.Run();
+        EXPECT_TRUE(app.Succeeded());
+    }
+    ReleaseCalendarTime();
+    return log.str();
+}
+
+// The log without the two measured lines of the summary.
+std::string WithoutTimings(const std::string& log)
+{
+    std::istringstream in(log);
+    std::string line, kept;
+    while (std::getline(in, line))
+        if (line.rfind("time per ", 0) != 0)
+            kept += line + '\n';
+    return kept;
+}
+
+std::vector<std::string> Lines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+// The value of key=... in a log line.
+int Field(const std::string& line, const std::string& key)
+{
+    auto at = line.find(' ' + key + '=');
+    return at == std::string::npos ? -1000 : std::stoi(line.substr(at + key.size() + 2));
+}
+
+struct TCommandResult {
+    int Status;
+    std::string Output;
+};
+
+TCommandResult RunSelfPlay(const std::string& arguments)
+{
+    const std::string command = std::string("'") + QUORVANE_SELFPLAY + "' " + arguments + " 2>&1";
+    TCommandResult result{-1, ""};
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe)
+        return result;
+    std::array<char, 4096> buffer;
+    while (size_t n = fread(buffer.data(), 1, buffer.size(), pipe))
+        result.Output.append(buffer.data(), n);
+    const int status = pclose(pipe);
+    result.Status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return result;
+}
+
+// The game's own board and rules, to judge a logged game with: the main window
+// with its work zone, board and turn controller, without a message loop.
+class ReplayBoard {
+public:
+    ReplayBoard(int rows, int columns, int seats)
+    {
+        App.PlaySounds = App.ShowCells = App.MagnetMouse = false;
+        App.WorkZone = new TWorkZone(&App);
+        App.Frame = new TDecoratedFrame(nullptr, "Quorvane", App.WorkZone);
+        Area().Rows = rows;
+        Area().Columns = columns;
+        Area().HumanPlayers = 0;
+        Area().ComputerPlayers = seats;
+        App.Frame->Create();
+        Area().BuildBoard();
+    }
+    ~ReplayBoard() { delete App.Frame; }
+
+    TGameArea& Area() { return *App.WorkZone->GameArea; }
+    TDispatcher& Dispatcher() { return *App.WorkZone->Dispatcher; }
+
+    // Writes a logged board (one line a row) into the cells; false when a line
+    // does not fit the board, or a junction stands where the board has none.
+    bool Load(const std::vector<std::string>& rows)
+    {
+        TCellPos* pos = Area().FirstPos;
+        for (const std::string& row : rows) {
+            std::istringstream in(row);
+            for (std::string cell; in >> cell; pos = pos->Next) {
+                if (!pos || cell.size() != 4 || (cell[3] == 'J') != (pos->Cell->Kind == 1))
+                    return false;
+                for (int slot = 0; slot < 3; ++slot)
+                    pos->Cell->Slots[slot] = cell[slot] == '.' ? -1 : cell[slot] - '0';
+                pos->Cell->OwnerSet = cell[3] == '*';
+            }
+        }
+        return pos == nullptr;
+    }
+
+    TLumoCell* CellAt(int column, int row) { return Area().PosAt(column, row)->Cell; }
+
+    TLumoApplic App;
+};
+
+}  // namespace
+
+TEST(SelfPlay, SeededRunLogsTheSameGamesTwiceInOneProcess)
+{
+    const auto options = Options(7, 9, 4, 2, 2, 41, false);
+    const std::string first = PlayInProcess(options);
+    const std::string second = PlayInProcess(options);
+    EXPECT_NE(first.find("game 2 size=7x9 seats=4 level=2 seed=42"), std::string::npos) << first;
+    EXPECT_NE(first.find("end scores="), std::string::npos);
+    EXPECT_EQ(WithoutTimings(first), WithoutTimings(second));
+}
+
+TEST(SelfPlay, SeededRunLogsTheSameAcrossTwoRuns)
+{
+    const auto dir = std::filesystem::temp_directory_path() / ("quorvane_selfplay_" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+    const std::string args = "--size 5x7 --seats 2 --level 3 --games 3 --seed 9 --boards --log ";
+    ASSERT_EQ(RunSelfPlay(args + "'" + (dir / "a.log").string() + "'").Status, 0);
+    ASSERT_EQ(RunSelfPlay(args + "'" + (dir / "b.log").string() + "'").Status, 0);
+    auto read = [](const std::filesystem::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string a = read(dir / "a.log");
+    EXPECT_NE(a.find("summary games=3"), std::string::npos) << a;
+    EXPECT_EQ(WithoutTimings(a), WithoutTimings(read(dir / "b.log")));
+    // The run writes its log and nothing else.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 2);
+    std::filesystem::remove_all(dir);
+}
+
+// Replays the boards of a logged game through the game's own classification:
+// each move was a choosable cell of its seat with the logged effect, and the
+// final scores are what the last board holds.
+TEST(SelfPlay, EveryLoggedMoveWasChoosableAndTheScoresMatchTheLastBoard)
+{
+    for (auto options : {Options(5, 7, 2, 1, 1, 3, true), Options(9, 11, 4, 2, 1, 5, true)}) {
+        const auto lines = Lines(PlayInProcess(options));
+        ReplayBoard replay(options.Rows, options.Columns, options.Seats);
+        std::vector<std::string> board;
+        int moves = 0;
+        bool ended = false;
+        for (size_t i = 0; i < lines.size(); ++i) {
+            const std::string& line = lines[i];
+            if (line.rfind("game ", 0) == 0 || line.rfind("move ", 0) == 0) {
+                if (line[0] == 'm') {
+                    ASSERT_TRUE(replay.Load(board)) << line;
+                    replay.Dispatcher().CurrentSeat.Value = Field(line, "seat");
+                    const int effect = replay.Dispatcher().ClassifyChoice(
+                        replay.CellAt(Field(line, "column"), Field(line, "row")));
+                    const std::string name = line.substr(line.find("effect=") + 7);
+                    const int expected = name == "add" ? 1 : name == "spread" ? 0 : name == "owner" ? 5 : -2;
+                    ASSERT_EQ(effect, expected) << line;
+                    ++moves;
+                }
+                board.assign(lines.begin() + i + 1, lines.begin() + i + 1 + options.Rows);
+                i += options.Rows;
+            } else if (line.rfind("end scores=", 0) == 0) {
+                ended = true;
+                std::vector<int> counted(options.Seats, 0);
+                for (const std::string& row : board) {
+                    std::istringstream in(row);
+                    for (std::string cell; in >> cell;)
+                        for (int slot = 0; slot < 3; ++slot)
+                            if (cell[slot] != '.')
+                                counted[cell[slot] - '1'] += 1 + (slot == 0 && cell[3] == '*' ? 2 : 0);
+                }
+                std::string expected = "end scores=";
+                for (int s = 0; s < options.Seats; ++s)
+                    expected += (s ? "," : "") + std::to_string(counted[s]);
+                EXPECT_EQ(line.substr(0, expected.size()), expected);
+                EXPECT_EQ(line[expected.size()], ' ');
+            }
+        }
+        EXPECT_GT(moves, 0);
+        EXPECT_TRUE(ended);
+    }
+}
+
+TEST(SelfPlay, BadArgumentsExitWithStatusTwoAndNameTheArgument)
+{
+    struct Case {
+        const char* Arguments;
+        const char* Named;
+    };
+    for (auto c : {Case{"--size 6x6 --seats 2 --level 1", "--size"}, Case{"--size 5x7 --seats 3 --level 1", "--seats"},
+                   Case{"--size 5x7 --seats 2 --level 0", "--level"},
+                   Case{"--size 5x7 --seats 2 --level 1 --seed 12ab", "--seed"},
+                   Case{"--size 5x7 --seats 2 --level 1 --log /nonexistent-dir/x.log", "--log"},
+                   Case{"--size 5x7 --seats 2 --level 1 --frobnicate", "--frobnicate"},
+                   Case{"--seats 2 --level 1", "--size"}}) {
+        const auto result = RunSelfPlay(c.Arguments);
+        EXPECT_EQ(result.Status, 2) << c.Arguments;
+        EXPECT_EQ(result.Output.rfind("quorvane-selfplay: " + std::string(c.Named), 0), 0u) << result.Output;
+        EXPECT_EQ(result.Output.find("game 1"), std::string::npos) << c.Arguments;
+    }
+}
