@@ -4,6 +4,7 @@
 
 #include "ai/ia.h"
 #include "platform/cursor_pos.h"
+#include "tests/support/gui_helpers.h"
 #include "tests/screen/screen_fixture.h"
 
 namespace {
@@ -226,4 +227,27 @@ TEST_F(BoardInputTest, BoardSoundsPlayOnlyWithPlaySoundsAndNeverOverAnother)
     EXPECT_EQ(sounds[1].Name, "IDWAV_LUMODEL");
     for (const TSoundRequest& sound : sounds)
         EXPECT_EQ(sound.Flags, SND_SYNC | SND_MEMORY | SND_NOSTOP);
+}
+
+TEST_F(BoardInputTest, RealKeyPressesAndClicksReachTheBoardThroughTheToolkit)
+{
+    Game.Frame->Show(SW_SHOW);
+    ShowFixture(TwoSeats, 2);
+    Panel().StartTurn();
+    // X keycodes of Q (west) and S (choose) on a US keyboard.
+    testsupport::SendScanCode(Zone().GetWidget(), 24);
+    testsupport::PumpEvents();
+    EXPECT_EQ(Area().CursorCell, Pos(6, 1)->Cell);
+    testsupport::SendScanCode(Zone().GetWidget(), 39);
+    testsupport::PumpEvents();
+    EXPECT_EQ(Pos(6, 1)->Cell->Slots[0], 1);
+    ASSERT_EQ(Panel().CurrentSeat.Value, 2);
+
+    testsupport::MoveInClient(Area(), QPoint(20, 150));
+    testsupport::PumpEvents();
+    EXPECT_EQ(Area().CursorCell, Pos(1, 4)->Cell);
+    testsupport::ClickClient(Area(), QPoint(20, 150));
+    testsupport::PumpEvents();
+    EXPECT_EQ(Pos(1, 4)->Cell->Slots[0], 2);
+    EXPECT_EQ(Panel().CurrentSeat.Value, 1);
 }
