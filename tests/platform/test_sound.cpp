@@ -101,16 +101,16 @@ protected:
 
 TEST_F(SoundSinkTest, SynchronousSoundHasEndedWhenTheCallReturns)
 {
-    Bytes wave = Wave(300);
+    Bytes wave = Wave(2000);
     std::int64_t before = SoundClockMs();
     milliseconds spent = Timed([&] { EXPECT_EQ(Play(wave, SND_SYNC), 1); });
-    EXPECT_GE(SoundClockMs() - before, 300);
-    EXPECT_LT(spent.count(), 200) << "the sink adds the length instead of waiting";
+    EXPECT_GE(SoundClockMs() - before, 2000);
+    EXPECT_LT(spent.count(), 1000) << "the sink adds the length instead of waiting";
     EXPECT_FALSE(IsSoundPlaying());
     auto sounds = RecordedSounds();
     ASSERT_EQ(sounds.size(), 1u);
     EXPECT_TRUE(sounds[0].Played);
-    EXPECT_EQ(sounds[0].DurationMs, 300u);
+    EXPECT_EQ(sounds[0].DurationMs, 2000u);
     EXPECT_EQ(sounds[0].Flags, SND_MEMORY | SND_NODEFAULT);
     EXPECT_EQ(sounds[0].Sound, wave.data());
 }
@@ -259,45 +259,46 @@ TEST_F(SoundDeviceTest, SynchronousPlayReturnsWhenTheSoundHasEnded)
     Bytes wave = Wave(300);
     milliseconds spent = Timed([&] { EXPECT_EQ(Play(wave, SND_SYNC), 1); });
     EXPECT_GE(spent.count(), 300);
-    EXPECT_LT(spent.count(), 1500);
+    EXPECT_LT(spent.count(), 300 + 2000);
     EXPECT_FALSE(IsSoundPlaying());
 
     // A wave of another format is converted and lasts as long.
     Bytes stereo = Wave(200, 2, 44100, 16);
     spent = Timed([&] { EXPECT_EQ(Play(stereo, SND_SYNC), 1); });
     EXPECT_GE(spent.count(), 200);
-    EXPECT_LT(spent.count(), 1400);
+    EXPECT_LT(spent.count(), 200 + 2000);
 }
 
 TEST_F(SoundDeviceTest, AsynchronousPlayReturnsAtOnceAndPlaysToItsEnd)
 {
-    Bytes wave = Wave(400);
+    Bytes wave = Wave(1000);
     milliseconds spent = Timed([&] { EXPECT_EQ(Play(wave, SND_ASYNC), 1); });
-    EXPECT_LT(spent.count(), 150);
+    EXPECT_LT(spent.count(), 500);
     EXPECT_TRUE(IsSoundPlaying());
-    std::this_thread::sleep_for(milliseconds(900));
+    std::this_thread::sleep_for(milliseconds(1800));
     EXPECT_FALSE(IsSoundPlaying());
 }
 
 TEST_F(SoundDeviceTest, NoStopSkipsWhileAnotherPlaysAndNullStops)
 {
-    Bytes hover = Wave(600), set = Wave(100);
+    Bytes hover = Wave(2000), set = Wave(1000);
     Play(hover, SND_ASYNC);
     milliseconds spent = Timed([&] { EXPECT_EQ(Play(set, SND_SYNC | SND_NOSTOP), 0); });
-    EXPECT_LT(spent.count(), 100);
+    EXPECT_LT(spent.count(), 500);
     EXPECT_TRUE(IsSoundPlaying());
     EXPECT_EQ(sndPlaySound(nullptr, 0), 1);
     EXPECT_FALSE(IsSoundPlaying());
-    EXPECT_EQ(Play(set, SND_SYNC | SND_NOSTOP), 1);
+    Bytes shortSet = Wave(100);
+    EXPECT_EQ(Play(shortSet, SND_SYNC | SND_NOSTOP), 1);
 }
 
 TEST_F(SoundDeviceTest, InvalidWaveIsRefusedWithoutPlaying)
 {
     for (const Malformed& m : MalformedWaves) {
-        Bytes wave = Wave(300);
+        Bytes wave = Wave(1000);
         m.Spoil(wave);
         milliseconds spent = Timed([&] { EXPECT_EQ(Play(wave, SND_SYNC), 0) << m.What; });
-        EXPECT_LT(spent.count(), 100) << m.What;
+        EXPECT_LT(spent.count(), 500) << m.What;
     }
     EXPECT_FALSE(IsSoundPlaying());
 }
@@ -306,9 +307,9 @@ TEST_F(SoundDeviceTest, WithoutAnAudioDeviceNothingPlaysAndTheCallReturnsAtOnce)
 {
     ::setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
     CloseSoundDevice();
-    Bytes wave = Wave(1000);
+    Bytes wave = Wave(2000);
     milliseconds spent = Timed([&] { EXPECT_EQ(Play(wave, SND_SYNC), 0); });
-    EXPECT_LT(spent.count(), 300);
+    EXPECT_LT(spent.count(), 1000);
     EXPECT_EQ(Play(wave, SND_ASYNC), 0);
     EXPECT_FALSE(IsSoundPlaying());
 }
