@@ -100,7 +100,9 @@ bool TDialog::MakeWindow()
 QWidget* TDialog::CreateWidget(QWidget* parentWidget)
 {
     Qt::WindowFlags flags = Qt::Dialog;
-    if (!(Attr.Style & WS_CAPTION))
+    // WS_CAPTION is two bits, WS_BORDER | WS_DLGFRAME: a thin border alone (the
+    // splash) is no title bar.
+    if ((Attr.Style & WS_CAPTION) != WS_CAPTION)
         flags |= Qt::FramelessWindowHint;
     auto* w = new THostWidget(parentWidget, TWindowImpl::Of(*this).Handle, flags);
     if (Template)

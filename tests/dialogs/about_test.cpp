@@ -1,4 +1,4 @@
-#include <QTest>
+#include <QWidget>
 
 #include <string>
 
@@ -67,11 +67,13 @@ TEST_F(AboutTest, BlocksAreBuiltInFull)
                                                             TextTable::Text(109 + 3 * b));
 }
 
-TEST_F(AboutTest, SplashShowsItsLineOnTheSecondLineAndIgnoresClicks)
+TEST_F(AboutTest, SplashHasNoTitleBarShowsItsLineOnTheSecondLineAndIgnoresClicks)
 {
     TSplash splash(nullptr, 1009);
     ASSERT_TRUE(splash.Create());
     EXPECT_TRUE(splash.IsWindowVisible());
+    // A thin border, no title bar, also under a window manager.
+    EXPECT_TRUE(splash.GetWidget()->windowFlags() & Qt::FramelessWindowHint);
     EXPECT_EQ(splash.TextLine->GetWindowTextString(), std::string("\n") + TextTable::Text(121));
     Click(splash);
     Click(*splash.TextLine);

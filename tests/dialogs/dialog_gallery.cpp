@@ -7,7 +7,8 @@
 // LANGUAGE is 1, 2 or 3; DIALOG a template id (1001 to 1007, 1009, 1010).
 // VARIANT shows a state of a dialog: for 1003, 1 to 5 the capture prompt for
 // key 0 to 4 of row 4, 6 the undefined-key prompt (text 26); for 1005, the
-// seat index. The splash (1009) is shown as start-up shows it: created, then
+// seat index (0 to 3), or 4 to 7 for the same seats with the longest result
+// the high-score file holds (9 h 59 min 59 s, 9999 points). The splash (1009) is shown as start-up shows it: created, then
 // a blocking pause of SECONDS, then closed.
 
 #include <QCoreApplication>
@@ -104,7 +105,12 @@ int main(int argc, char** argv)
         break;
     }
     case 1004: { THighScores d(&app, frame, 1004); ShowFor(d, seconds); break; }
-    case 1005: { TWinners d(&app, 3, 845, 1150, variant, frame, 1005); ShowFor(d, seconds); break; }
+    case 1005: {
+        const bool longest = variant >= 4;
+        TWinners d(&app, 3, longest ? 95959 : 845, longest ? 9999 : 1150, variant % 4, frame, 1005);
+        ShowFor(d, seconds);
+        break;
+    }
     case 1006: { TAboutLumo d(&app, frame, 1006); ShowFor(d, seconds); break; }
     case 1007: { TAboutTeam d(&app, frame, 1007); ShowFor(d, seconds); break; }
     case 1009: {
