@@ -292,6 +292,16 @@ TEST_F(SoundDeviceTest, NoStopSkipsWhileAnotherPlaysAndNullStops)
     EXPECT_EQ(Play(shortSet, SND_SYNC | SND_NOSTOP), 1);
 }
 
+TEST_F(SoundDeviceTest, NewSoundStopsThePlayingOne)
+{
+    Bytes hover = Wave(3000), set = Wave(200);
+    Play(hover, SND_ASYNC);
+    milliseconds spent = Timed([&] { EXPECT_EQ(Play(set, SND_SYNC), 1); });
+    EXPECT_GE(spent.count(), 200);
+    EXPECT_LT(spent.count(), 2000) << "the call waited for its own sound, not the one it replaced";
+    EXPECT_FALSE(IsSoundPlaying());
+}
+
 TEST_F(SoundDeviceTest, InvalidWaveIsRefusedWithoutPlaying)
 {
     for (const Malformed& m : MalformedWaves) {
