@@ -1,0 +1,17 @@
+#!/bin/sh
+# End-to-end check of the real game on an X display (Xvfb): the main window
+# shows at its size, the Start button starts a game whose first lumos appear,
+# and the menu's quit command ends the program. Run once without a window
+# manager and once under openbox, where the frame must also refuse to be
+# maximized or resized. Screenshots go to the output folder.
+#   sh scripts/e2e.sh [BUILD_DIR] [OUTPUT_DIR]
+set -e
+cd "$(dirname "$0")/.."
+build=$(cd "${1:-build}" && pwd)
+out=${2:-$build/e2e}
+mkdir -p "$out"
+out=$(cd "$out" && pwd)
+for wm in none openbox; do
+    xvfb-run -a -s "-screen 0 1280x1024x24" sh scripts/e2e_session.sh "$build/game" "$out" "$wm"
+done
+echo "e2e: all checks passed; screenshots in $out"

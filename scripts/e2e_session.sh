@@ -1,0 +1,76 @@
+#!/bin/sh
+# One end-to-end session on the display in $DISPLAY; see e2e.sh.
+#   sh scripts/e2e_session.sh GAME_DIR OUTPUT_DIR none|openbox
+set -e
+game=$1 out=$2 wm=$3
+work=$(mktemp -d)
+trap 'kill $pid $wmpid 2>/dev/null || true; rm -rf "$work"' EXIT
+fail() { echo "e2e ($wm): $*" >&2; exit 1; }
+
+# A copy of the game folder (the game writes its high scores beside itself) and
+# an installed settings key: English, no splash, sounds on a dummy device.
+cp -r "$game" "$work/game"
+mkdir -p "$work/config/Zeltrimo"
+printf '"Show splash"=hex:00\n"Language"=hex:01,00,00,00\n' > "$work/config/Zeltrimo/Quorvane.conf"
+
+wmpid=
+if [ "$wm" = openbox ]; then
+    openbox > "$work/openbox.log" 2>&1 &
+    wmpid=$!
+    sleep 1
+fi
+
+cd "$work/game"
+XDG_CONFIG_HOME="$work/config" SDL_AUDIODRIVER=dummy ./quorvane > "$work/game.log" 2>&1 &
+pid=$!
+win=$(timeout 20 xdotool search --sync --onlyvisible --name '^Quorvane$' | head -n 1) || fail "no main window"
+sleep 1
+
+# The default 5 x 7 board: the client area is the board (7 x 40 + 6) beside the
+# 124-pixel panel; the window below the menu bar is the board's height (5 x 40 + 6).
+geometry() { xwininfo -id "$win" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}'; }
+size=$(geometry)
+[ "${size%x*}" -eq 410 ] || fail "window is $size, expected 410 wide"
+menu=$(( ${size#*x} - 206 ))
+[ "$menu" -gt 10 ] && [ "$menu" -lt 40 ] || fail "window is $size: no room for the menu bar"
+
+shot() { import -window root "$out/$wm-$1.png"; }
+# The colour of a pixel of the window's client area as "r g b" (0..255).
+pixel() {
+    set -- $(xwininfo -id "$win" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} END {print x, y}') "$1" "$2"
+    import -window root -crop "1x1+$(( $1 + $3 ))+$(( $2 + $4 ))" -depth 8 txt:- |
+        sed -n 's/.*(\([0-9.]*\),\([0-9.]*\),\([0-9.]*\).*/\1 \2 \3/p' | awk '{printf "%d %d %d\n", $1, $2, $3}'
+}
+shot start
+
+# Seat 1's first lumo sits in slot 1 of the top-right cell, (4, 4) of the cell.
+slot_x=$(( 3 + 6 * 40 + 8 )) slot_y=$(( menu + 3 + 8 ))
+before=$(pixel $slot_x $slot_y)
+xdotool mousemove --window "$win" $(( 286 + 60 )) $(( menu + 30 )) click 1
+sleep 2
+shot game
+after=$(pixel $slot_x $slot_y)
+set -- $after
+[ "$2" -gt "$1" ] && [ "$2" -gt "$3" ] && [ "$after" != "$before" ] ||
+    fail "no green lumo at the start corner after Start (before: $before, after: $after)"
+
+if [ "$wm" = openbox ]; then
+    wmctrl -i -r "$win" -b add,maximized_vert,maximized_horz || true
+    xdotool windowsize "$win" 900 700 || true
+    sleep 1
+    shot maximize
+    [ "$(geometry)" = "$size" ] || fail "the frame changed size to $(geometry): it must stay $size"
+fi
+
+# Game menu, Quit: the program ends at once, with exit code 0.
+xdotool key --window "$win" alt+g
+sleep 0.5
+xdotool key q
+for i in 1 2 3 4 5 6 7 8 9 10; do
+    kill -0 $pid 2>/dev/null || break
+    sleep 0.5
+done
+kill -0 $pid 2>/dev/null && fail "the quit command did not end the program"
+wait $pid || fail "the program ended with status $?"
+pid=
+echo "e2e ($wm): passed"
