@@ -86,6 +86,12 @@ TEST_F(HelpViewerTest, ContextNumberOpensItsAnchorAndContentsGoesBackToTheTop)
     viewer.Contents();
     EXPECT_EQ(viewer.CurrentAnchor(), "");
     EXPECT_EQ(viewer.ScrollOffset(), 0);
+
+    // A context the file does not have shows its start.
+    WinHelp(nullptr, "Help\\Quorvane help.hlp", HELP_CONTEXT, 2);
+    WinHelp(nullptr, "Help\\Quorvane help.hlp", HELP_CONTEXT, 99);
+    EXPECT_EQ(viewer.ScrollOffset(), 0);
+    EXPECT_EQ(viewer.Message(), "");
 }
 
 TEST_F(HelpViewerTest, LinksFollowAnchorsAndOtherFilesAndBackAndForwardRetrace)
