@@ -99,11 +99,14 @@ TEST_F(GameAreaSheet, CursorMaskHasTheBarCornersAndTwoThickStrokes)
             EXPECT_FALSE(CursorMaskBlack(x, y)) << x << "," << y;
 }
 
-TEST_F(GameAreaSheet, JunctionEqualsThePlainCellUnderTheCursorExceptAtItsCorners)
+TEST_F(GameAreaSheet, JunctionEqualsThePlainCellWhereverTheCursorIsDrawnOrErased)
 {
+    // The cursor is erased by copying whole pieces of the plain cell through an
+    // all-black mask, on junctions too: over those rectangles (not only the
+    // cursor's own pixels) the junction must look like the plain cell.
     for (int y = 0; y < 40; ++y)
         for (int x = 0; x < 40; ++x)
-            if (CursorMaskBlack(x, y) && !(y == 12 && (x == 10 || x == 30))) {
+            if (InCursorPieces(x, y)) {
                 EXPECT_EQ(Sheet.pixel(x, 40 + y), Sheet.pixel(40 + x, 40 + y)) << x << "," << y;
             }
 }
