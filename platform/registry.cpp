@@ -358,7 +358,11 @@ LSTATUS ReplaceFile(const std::string& file, const std::string& text)
     if (::stat(target.c_str(), &old) != 0)
         return ERROR_KEY_DELETED;
 
-    std::string temp = (target.parent_path() / ("." + target.filename().string() + ".XXXXXX")).string();
+    // Built up in steps: GCC 12 at -O3 sees a false overlap in "." + name (-Wrestrict).
+    std::string tempName = ".";
+    tempName += target.filename().string();
+    tempName += ".XXXXXX";
+    std::string temp = (target.parent_path() / tempName).string();
     int fd = ::mkostemp(temp.data(), O_CLOEXEC);
     if (fd < 0)
         return ERROR_ACCESS_DENIED;
