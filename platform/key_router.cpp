@@ -8,6 +8,7 @@
 
 #include "platform/button.h"
 #include "platform/check_box.h"
+#include "platform/decorated_frame.h"
 #include "platform/dialog.h"
 #include "platform/key_translation.h"
 #include "platform/window_impl.h"
@@ -133,6 +134,10 @@ bool TKeyRouter::KeyPress(QWidget* receiver, QKeyEvent& event)
     TWindow* target = TWindowImpl::FromWidget(receiver);
     if (!target)
         return false;
+    // A frame has nothing to do with keys itself: they are its client's.
+    if (auto* frame = dynamic_cast<TDecoratedFrame*>(target); frame && frame->GetClientWindow() &&
+                                                              frame->GetClientWindow()->IsWindow())
+        target = frame->GetClientWindow();
     const int vk = VirtualKey(event);
     if (vk == 0)
         return false;

@@ -71,7 +71,8 @@ protected:
     void SetUp() override
     {
         Zone = new TZone;
-        Board = new TBoard(Zone);
+        BoardObject = std::make_unique<TBoard>(Zone);
+        Board = BoardObject.get();
         Frame = std::make_unique<TDecoratedFrame>(nullptr, "Quorvane", Zone, true);
         Frame->EnableKBHandler();
         Game.AppendMenu(MF_STRING, 50004, "&Start");
@@ -91,7 +92,8 @@ protected:
                 return a;
         return nullptr;
     }
-    TZone* Zone = nullptr;
+    TZone* Zone = nullptr;   // the frame's client: the frame deletes it
+    std::unique_ptr<TBoard> BoardObject;  // a child is its creator's to delete
     TBoard* Board = nullptr;
     TMenu Bar, Game;
     std::unique_ptr<TDecoratedFrame> Frame;
@@ -161,7 +163,9 @@ TEST_F(FrameTest, AClientThatWantsAllKeysGetsTabAndEnterToo)
     testsupport::SendScanCode(w, 9);   // Escape
     testsupport::SendKey(w, Qt::Key_8, 80, 0xffb8, Qt::KeypadModifier, true);
     testsupport::SendScanCode(w, 67);  // F1
-    const std::vector<std::string> expected{"key 9", "key 9", "key 13", "key 27", "key 104", "key 112"};
+    // A key that reaches the frame itself is its client's.
+    testsupport::SendScanCode(Frame->GetWidget(), 38);
+    const std::vector<std::string> expected{"key 9", "key 9", "key 13", "key 27", "key 104", "key 112", "key 65"};
     EXPECT_EQ(Zone->Log, expected);
 }
 
