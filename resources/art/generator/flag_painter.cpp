@@ -28,6 +28,22 @@ QPolygonF Band(QPointF a, QPointF b, double near, double far)
 
 }  // namespace
 
+QImage TFlagPainter::Framed(QImage flag)
+{
+    QPainter p(&flag);
+    p.setPen(QColor(70, 72, 82));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRect(0, 0, Width - 1, Height - 1));
+    p.end();
+    // A centred picture control fills what the picture leaves free with the
+    // picture's top-left colour: the dialog's own face colour there, so the margin
+    // blends with the dialog, and the frame gets softly rounded corners.
+    const QRgb face = qRgb(240, 240, 240);
+    for (const QPoint corner : {QPoint(0, 0), QPoint(Width - 1, 0), QPoint(0, Height - 1), QPoint(Width - 1, Height - 1)})
+        flag.setPixel(corner, face);
+    return flag;
+}
+
 QImage TFlagPainter::England()
 {
     // Drawn in the flag's own units (60 x 30) and stretched to the picture's width.
@@ -62,7 +78,8 @@ QImage TFlagPainter::England()
     p.setBrush(red);
     p.drawRect(QRectF(27, 0, 6, 30));
     p.drawRect(QRectF(0, 12, 60, 6));
-    return image;
+    p.end();
+    return Framed(image);
 }
 
 QImage TFlagPainter::France()
@@ -73,7 +90,8 @@ QImage TFlagPainter::France()
     QPainter p(&image);
     p.fillRect(QRect(0, 0, 17, Height), QColor(0, 38, 146));
     p.fillRect(QRect(33, 0, 17, Height), QColor(237, 41, 57));
-    return image;
+    p.end();
+    return Framed(image);
 }
 
 QImage TFlagPainter::Nihon()
@@ -85,5 +103,6 @@ QImage TFlagPainter::Nihon()
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(188, 0, 45));
     p.drawEllipse(QPointF(Width / 2.0, Height / 2.0), 9.0, 9.0);
-    return image;
+    p.end();
+    return Framed(image);
 }
