@@ -1,0 +1,169 @@
+// Four level-3 computer players on the 15 x 19 board, board sounds and
+// blinking off, played through the real message loop on offscreen windows.
+// A move is the delivery of UM_YOURTURN (the computer player's choice) and of
+// the UM_CELLCHOSEN it posts (the rules applied, the view and the panel drawn
+// on their offscreen windows and back buffers, the next turn given). Each
+// benchmark reports, besides Google Benchmark's mean, the median of its
+// single moves or games as "median_us".
+
+#include <QApplication>
+#include <QCoreApplication>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "app/lumo_applic.h"
+#include "board/game_area.h"
+#include "platform/decorated_frame.h"
+#include "platform/sound.h"
+#include "rules/dispatcher.h"
+#include "screen/work_zone.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// The program's windows without its start-up, in a scratch directory that
+// holds a high-score table for the games to end against.
+class TBenchGame {
+public:
+    TBenchGame()
+    {
+        char pattern[] = "/tmp/quorvane-bench-XXXXXX";
+        if (const char* dir = mkdtemp(pattern))
+            if (chdir(dir) == 0)
+                Directory = dir;
+        if (std::FILE* scores = std::fopen(TLumoApplic::HighScoreFile, "wb")) {
+            char record[23] = {'B', 'e', 'n', 'c', 'h'};
+            std::snprintf(record + 10, 2, "3");
+            std::snprintf(record + 12, 6, "0 0 0");
+            std::snprintf(record + 18, 5, "9999");
+            for (int i = 0; i < 10; ++i)
+                std::fwrite(record, 1, sizeof record, scores);
+            std::fclose(scores);
+        }
+        App.PlaySounds = false;
+        App.ShowCells = false;
+        App.MagnetMouse = false;
+        App.Language = 1;
+        App.WorkZone = new TWorkZone(&App);
+        App.Frame = new TDecoratedFrame(nullptr, "Quorvane", App.WorkZone);
+        App.Frame->Create();
+        Area = App.WorkZone->GameArea;
+        Dispatcher = App.WorkZone->Dispatcher;
+        Area->Rows = 15;
+        Area->Columns = 19;
+        Area->HumanPlayers = 0;
+        Area->ComputerPlayers = 4;
+        Area->BuildBoard();
+        Dispatcher->Level = 3;
+        Dispatcher->ResetPanel();
+        Deliver();
+    }
+    ~TBenchGame()
+    {
+        delete App.Frame;
+        App.Frame = nullptr;
+        App.WorkZone = nullptr;
+        if (!Directory.empty()) {
+            std::remove((Directory + "/" + TLumoApplic::HighScoreFile).c_str());
+            rmdir(Directory.c_str());
+        }
+    }
+
+    // A new game; its first message (the rebuild notice) is delivered, so
+    // that every later move is exactly two messages.
+    void NewGame(unsigned seed)
+    {
+        ClearRecordedSounds();
+        Dispatcher->NewGame();
+        std::srand(seed);
+        Deliver();
+    }
+    // One turn of the event loop delivers one posted message.
+    static void Deliver() { QCoreApplication::processEvents(); }
+    void Move()
+    {
+        Deliver();   // UM_YOURTURN
+        Deliver();   // UM_CELLCHOSEN
+    }
+
+    TLumoApplic App;
+    TGameArea* Area = nullptr;
+    TDispatcher* Dispatcher = nullptr;
+    std::string Directory;
+};
+
+TBenchGame* Game = nullptr;
+
+double Median(std::vector<double> values)
+{
+    if (values.empty())
+        return 0;
+    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+    return values[values.size() / 2];
+}
+
+void ComputerMove(benchmark::State& state)
+{
+    static unsigned seed = 1;
+    Game->NewGame(seed);
+    std::vector<double> moves;
+    for (auto _ : state) {
+        if (!Game->Dispatcher->Running) {
+            state.PauseTiming();
+            Game->NewGame(++seed);
+            state.ResumeTiming();
+        }
+        const auto start = Clock::now();
+        Game->Move();
+        moves.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
+    }
+    state.counters["median_us"] = Median(moves);
+}
+BENCHMARK(ComputerMove)->Unit(benchmark::kMicrosecond);
+
+void WholeGame(benchmark::State& state)
+{
+    static unsigned seed = 1000;
+    std::vector<double> games;
+    long long movesPlayed = 0;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        Game->NewGame(++seed);
+        while (Game->Dispatcher->Running) {
+            Game->Move();
+            ++movesPlayed;
+        }
+        games.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
+    }
+    state.counters["median_us"] = Median(games);
+    state.counters["moves_per_game"] = static_cast<double>(movesPlayed) / static_cast<double>(games.size());
+}
+BENCHMARK(WholeGame)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    // No display and no sound card needed: offscreen windows, and the
+    // recording sink instead of an audio device.
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    TApplication::SetArguments(argc, argv);
+    QApplication toolkit(argc, argv);
+    InstallRecordingSoundSink();
+    benchmark::Initialize(&argc, argv);
+    Game = new TBenchGame;
+    benchmark::RunSpecifiedBenchmarks();
+    delete Game;
+    benchmark::Shutdown();
+    return 0;
+}

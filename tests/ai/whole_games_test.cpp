@@ -1,0 +1,43 @@
+#include <gtest/gtest.h>
+
+#include "tests/ai/whole_games.h"
+#include "tests/board/game_harness.h"
+
+namespace {
+
+const int Sizes[5][2] = {{5, 7}, {7, 9}, {9, 11}, {11, 15}, {15, 19}};
+
+void ExpectEnded(const TGameOutcome& outcome)
+{
+    ASSERT_TRUE(outcome.Broken.empty()) << outcome.Broken;
+    EXPECT_TRUE(outcome.Ended) << "still running after " << outcome.Moves << " moves";
+    EXPECT_GT(outcome.Moves, 0);
+}
+
+// Levels 1 and 2 on every size with two and four seats; level 3 (whose games
+// on the larger boards are long, see the long suite) on the smallest board.
+TEST(WholeGames, ComputerPlayersPlayToTheEndKeepingTheInvariants)
+{
+    TGameHarness game;
+    unsigned seed = 1;
+    for (auto [rows, columns] : Sizes) {
+        for (int seats : {2, 4}) {
+            for (int level = 1; level <= 3; ++level) {
+                if (level == 3 && rows > 5)
+                    continue;
+                SCOPED_TRACE(testing::Message() << rows << "x" << columns << ", " << seats << " seats, level "
+                                                << level << ", seed " << seed);
+                ExpectEnded(PlayWholeGame(game, {rows, columns, seats, level}, seed++));
+            }
+        }
+    }
+}
+
+TEST(WholeGames, BoardSoundsDoNotChangeTheRules)
+{
+    TGameHarness game;
+    game.App.PlaySounds = true;
+    ExpectEnded(PlayWholeGame(game, {5, 7, 4, 2}, 42));
+}
+
+}  // namespace

@@ -1,0 +1,135 @@
+#include "tests/board/board_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "board/cell_pos.h"
+#include "board/game_area.h"
+
+namespace {
+
+bool ParseToken(const std::string& token, TCellSpec& spec)
+{
+    std::string slots = token;
+    if (!slots.empty() && (slots[0] == 'J' || slots[0] == '*')) {
+        spec.Junction = slots[0] == 'J';
+        spec.OwnerSet = slots[0] == '*';
+        slots.erase(0, 1);
+    }
+    if (slots == ".")
+        slots.clear();
+    if (slots.size() > 3)
+        return false;
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+        const char c = slots[i];
+        if (c >= '1' && c <= '4')
+            spec.Slots[i] = c - '0';
+        else if (c != '-')
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+TFixtureGrid ParseFixture(const std::string& text)
+{
+    TFixtureGrid grid;
+    std::istringstream lines(text);
+    std::string line;
+    while (std::getline(lines, line)) {
+        std::istringstream tokens(line);
+        std::string token;
+        int columns = 0;
+        while (tokens >> token) {
+            TCellSpec spec;
+            if (!ParseToken(token, spec)) {
+                ADD_FAILURE() << "bad fixture token '" << token << "'";
+                return {};
+            }
+            grid.Cells.push_back(spec);
+            ++columns;
+        }
+        if (columns == 0)
+            continue;
+        if (grid.Columns != 0 && columns != grid.Columns) {
+            ADD_FAILURE() << "fixture row " << grid.Rows + 1 << " has " << columns << " cells, not " << grid.Columns;
+            return {};
+        }
+        grid.Columns = columns;
+        ++grid.Rows;
+    }
+    return grid;
+}
+
+void ApplySpec(TLumoCell& cell, const TCellSpec& spec)
+{
+    for (int slot = 1; slot <= 3; ++slot) {
+        cell.SetSlot(slot, spec.Slots[slot - 1]);
+        cell.SetDrawnSlot(slot, spec.Slots[slot - 1]);
+    }
+    cell.Kind = spec.Junction ? 1 : -1;
+    cell.OwnerSet = spec.OwnerSet ? 1 : 0;
+    cell.Visited = 0;
+}
+
+TCellGrid::TCellGrid(const std::string& text) : Grid(ParseFixture(text))
+{
+    for (const TCellSpec& spec : Grid.Cells) {
+        Cells.push_back(std::make_unique<TLumoCell>());
+        ApplySpec(*Cells.back(), spec);
+    }
+    for (int row = 1; row <= Grid.Rows; ++row) {
+        for (int column = 1; column <= Grid.Columns; ++column) {
+            TLumoCell* cell = At(column, row);
+            if (row > 1) {
+                cell->SetNeighbour('N', At(column, row - 1));
+                At(column, row - 1)->SetNeighbour('S', cell);
+            }
+            if (column > 1) {
+                cell->SetNeighbour('W', At(column - 1, row));
+                At(column - 1, row)->SetNeighbour('E', cell);
+            }
+        }
+    }
+}
+
+TLumoCell* TCellGrid::At(int column, int row)
+{
+    return Cells[(row - 1) * Grid.Columns + (column - 1)].get();
+}
+
+void LoadFixture(TGameArea& area, const std::string& text)
+{
+    const TFixtureGrid grid = ParseFixture(text);
+    ASSERT_GT(grid.Rows, 0);
+    area.Rows = grid.Rows;
+    area.Columns = grid.Columns;
+    area.BuildBoard();
+    for (int row = 1; row <= grid.Rows; ++row)
+        for (int column = 1; column <= grid.Columns; ++column)
+            ApplySpec(*area.PosAt(column, row)->Cell, grid.At(column, row));
+}
+
+std::string DescribeBoard(TGameArea& area)
+{
+    std::ostringstream out;
+    for (int row = 1; row <= area.Rows; ++row) {
+        for (int column = 1; column <= area.Columns; ++column) {
+            const TLumoCell* cell = area.PosAt(column, row)->Cell;
+            std::string token = cell->Kind == 1 ? "J" : cell->OwnerSet ? "*" : "";
+            int last = 0;
+            for (int slot = 1; slot <= 3; ++slot)
+                if (cell->Slots[slot - 1] != -1)
+                    last = slot;
+            for (int slot = 1; slot <= last; ++slot)
+                token += cell->Slots[slot - 1] == -1 ? '-' : static_cast<char>('0' + cell->Slots[slot - 1]);
+            if (token.empty())
+                token = ".";
+            out << (column > 1 ? " " : "") << token;
+        }
+        out << '\n';
+    }
+    return out.str();
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "board/lumo_cell.h"
+
+class TGameArea;
+
+// A board position drawn as text, one line per row, one token per cell:
+//   .       an empty ordinary cell
+//   1 11 111  one, two or three lumos of seat 1 in slots 1.. (any seat 1-4;
+//           '-' leaves a slot empty, so "1-1" is a gap)
+//   J J222  a junction, empty or holding lumos
+//   *111    an owner-set cell
+// Blank lines and surrounding spaces are ignored.
+struct TCellSpec {
+    int Slots[3] = {-1, -1, -1};
+    bool Junction = false;
+    bool OwnerSet = false;
+};
+
+struct TFixtureGrid {
+    int Rows = 0;
+    int Columns = 0;
+    std::vector<TCellSpec> Cells;   // row-major
+    const TCellSpec& At(int column, int row) const { return Cells[(row - 1) * Columns + (column - 1)]; }
+};
+
+// Parses the text; a malformed fixture fails the running test and gives an
+// empty grid.
+TFixtureGrid ParseFixture(const std::string& text);
+
+void ApplySpec(TLumoCell& cell, const TCellSpec& spec);
+
+// Linked cells without a window, for the cell tests.
+class TCellGrid {
+public:
+    explicit TCellGrid(const std::string& text);
+    TLumoCell* At(int column, int row);
+    int Rows() const { return Grid.Rows; }
+    int Columns() const { return Grid.Columns; }
+
+private:
+    TFixtureGrid Grid;
+    std::vector<std::unique_ptr<TLumoCell>> Cells;
+};
+
+// Builds a board of the fixture's size on the game area and writes the
+// fixture's cells into it directly (no sound, no counts); junctions are
+// exactly those of the fixture.
+void LoadFixture(TGameArea& area, const std::string& text);
+
+// The board as fixture text, for readable failure messages and comparisons.
+std::string DescribeBoard(TGameArea& area);

@@ -1,0 +1,218 @@
+#include "tests/board/game_harness.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <sstream>
+#include <unistd.h>
+
+#include "board/cell_pos.h"
+#include "board/game_area.h"
+#include "board/lumo_cell.h"
+#include "platform/decorated_frame.h"
+#include "rules/dispatcher.h"
+#include "screen/work_zone.h"
+#include "tests/board/board_fixture.h"
+
+namespace {
+
+std::string MakeTemporaryDirectory()
+{
+    char pattern[] = "/tmp/quorvane-core-XXXXXX";
+    const char* made = mkdtemp(pattern);
+    return made ? made : "";
+}
+
+void RemoveDirectory(const std::string& path)
+{
+    if (!path.empty())
+        QDir(QString::fromStdString(path)).removeRecursively();
+}
+
+}  // namespace
+
+void TGameHarness::WriteHighScores(int score)
+{
+    if (std::FILE* scores = std::fopen(TLumoApplic::HighScoreFile, "wb")) {
+        char record[23] = {};
+        std::snprintf(record, 11, "%s", "Core");
+        std::snprintf(record + 10, 2, "%d", 3);
+        std::snprintf(record + 12, 6, "0%2d%2d", 0, 0);
+        std::snprintf(record + 18, 5, "%4d", score);
+        for (int i = 0; i < 10; ++i)
+            std::fwrite(record, 1, sizeof record, scores);
+        std::fclose(scores);
+    }
+}
+
+TGameHarness::TGameHarness()
+{
+    char previous[4096];
+    if (getcwd(previous, sizeof previous))
+        PreviousDirectory = previous;
+    Directory = MakeTemporaryDirectory();
+    EXPECT_FALSE(Directory.empty());
+    EXPECT_EQ(chdir(Directory.c_str()), 0);
+    // A table that no result of these games enters (ten records of 9999
+    // points at level 3 in no time), so a finished game shows no dialog.
+    WriteHighScores(9999);
+
+    App.PlaySounds = false;
+    App.ShowCells = false;
+    App.MagnetMouse = false;
+    App.ShowSplash = false;
+    App.Language = 1;
+    Zone = new TWorkZone(&App);
+    App.WorkZone = Zone;
+    Frame = new TDecoratedFrame(nullptr, "Quorvane", Zone);
+    App.Frame = Frame;
+    Area = Zone->GameArea;
+    Dispatcher = Zone->Dispatcher;
+    EXPECT_TRUE(Frame->Create());
+    Pump(5);
+}
+
+TGameHarness::~TGameHarness()
+{
+    delete Frame;   // and with it the work zone, the board and the players
+    App.Frame = nullptr;
+    App.WorkZone = nullptr;
+    QCoreApplication::processEvents();
+    if (!PreviousDirectory.empty())
+        (void)chdir(PreviousDirectory.c_str());
+    RemoveDirectory(Directory);
+}
+
+void TGameHarness::PumpOnce()
+{
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+void TGameHarness::Pump(int turns)
+{
+    for (int i = 0; i < turns; ++i)
+        PumpOnce();
+}
+
+bool TGameHarness::PumpUntil(const std::function<bool()>& done, int maxTurns)
+{
+    for (int i = 0; i < maxTurns && !done(); ++i)
+        PumpOnce();
+    return done();
+}
+
+void TGameHarness::StartFixtureGame(const std::string& fixture, int seats, int seat)
+{
+    Area->HumanPlayers = seats;
+    Area->ComputerPlayers = 0;
+    LoadFixture(*Area, fixture);
+    Dispatcher->ResetPanel();
+    Pump(3);   // the rebuild's notice reaches the turn controller
+    Dispatcher->SeatCount = seats;
+    for (int i = 0; i < 4; ++i) {
+        Dispatcher->Out[i] = i >= seats;
+        Dispatcher->GaveUp[i] = 0;
+        Dispatcher->Lumos[i] = Dispatcher->OwnerPoints[i] = 0;
+        Dispatcher->GaugeLumos[i] = Dispatcher->GaugeOwner[i] = 0;
+    }
+    for (TCellPos* pos = Area->FirstPos; pos; pos = pos->Next) {
+        for (int value : pos->Cell->Slots)
+            if (value >= 1 && value <= 4)
+                ++Dispatcher->Lumos[value - 1];
+        if (pos->Cell->OwnerSet && pos->Cell->Slots[0] >= 1)
+            Dispatcher->OwnerPoints[pos->Cell->Slots[0] - 1] += 2;
+    }
+    Dispatcher->CurrentSeat.Value = seat;
+    Dispatcher->CurrentSeat.Bound = seats + 1;
+    Dispatcher->Running = 1;
+}
+
+TLumoCell* TGameHarness::Cell(int column, int row) const
+{
+    return Area->PosAt(column, row)->Cell;
+}
+
+namespace {
+
+// One pass over the board: what the seats hold, and whether every cell keeps
+// the rules' shape. Fast when all is well, since whole games check it after
+// every message.
+bool BoardKeepsItsShape(TGameArea& area, int lumos[4], int owned[4])
+{
+    bool sound = true;
+    for (TCellPos* pos = area.FirstPos; pos; pos = pos->Next) {
+        const TLumoCell* cell = pos->Cell;
+        const int holder = cell->Slots[0];
+        int n = 0;
+        while (n < 3 && cell->Slots[n] == holder && holder != -1)
+            ++n;
+        for (int i = n; i < 3; ++i)
+            sound = sound && cell->Slots[i] == -1;
+        if (n > 0 && (holder < 1 || holder > 4)) {
+            sound = false;
+            continue;
+        }
+        if (n > 0)
+            lumos[holder - 1] += n;
+        sound = sound && (cell->Kind != 1 || n == 0 || n == 3) && !cell->Visited;
+        if (cell->OwnerSet) {
+            sound = sound && n == 3;
+            if (n == 3)
+                owned[holder - 1] += 2;
+        }
+    }
+    return sound;
+}
+
+}  // namespace
+
+std::string CheckBoardInvariants(TGameArea& area, TDispatcher& dispatcher)
+{
+    int lumos[4] = {}, owned[4] = {};
+    bool sound = BoardKeepsItsShape(area, lumos, owned);
+    for (int s = 0; s < 4; ++s)
+        sound = sound && dispatcher.Lumos[s] == lumos[s] && dispatcher.OwnerPoints[s] == owned[s];
+    if (sound)
+        return {};
+
+    std::ostringstream broken;
+    int column = 1, row = 1;
+    for (TCellPos* pos = area.FirstPos; pos; pos = pos->Next) {
+        const TLumoCell* cell = pos->Cell;
+        const int holder = cell->Slots[0];
+        int n = 0;
+        while (n < 3 && cell->Slots[n] != -1)
+            ++n;
+        for (int i = 0; i < 3; ++i) {
+            const int value = cell->Slots[i];
+            if (i < n && value != holder)
+                broken << "cell (" << column << "," << row << ") holds two seats\n";
+            if (i >= n && value != -1)
+                broken << "cell (" << column << "," << row << ") has a gap in its slots\n";
+        }
+        if (n > 0 && (holder < 1 || holder > 4))
+            broken << "cell (" << column << "," << row << ") holds seat " << holder << "\n";
+        if (cell->Kind == 1 && n != 0 && n != 3)
+            broken << "junction (" << column << "," << row << ") holds " << n << " lumos\n";
+        if (cell->OwnerSet && n != 3)
+            broken << "owner-set cell (" << column << "," << row << ") is not full\n";
+        if (cell->Visited)
+            broken << "cell (" << column << "," << row << ") is still visited\n";
+        if (++column > area.Columns) {
+            column = 1;
+            ++row;
+        }
+    }
+    for (int s = 0; s < 4; ++s) {
+        if (dispatcher.Lumos[s] != lumos[s])
+            broken << "seat " << s + 1 << " counts " << dispatcher.Lumos[s] << " lumos, the board holds " << lumos[s]
+                   << "\n";
+        if (dispatcher.OwnerPoints[s] != owned[s])
+            broken << "seat " << s + 1 << " has " << dispatcher.OwnerPoints[s] << " owner points for " << owned[s] / 2
+                   << " owner-set cells\n";
+    }
+    return broken.str();
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "app/lumo_applic.h"
+
+class TDecoratedFrame;
+class TWorkZone;
+class TGameArea;
+class TDispatcher;
+class TLumoCell;
+
+// The whole program without its start-up: the application object, the main
+// window with the work zone, the board and the turn controller, all windows
+// created (offscreen in the suites). It works in a fresh temporary directory
+// holding a high-score file, with board sounds, blinking and the magnet off.
+class TGameHarness {
+public:
+    TGameHarness();
+    ~TGameHarness();
+    TGameHarness(const TGameHarness&) = delete;
+    TGameHarness& operator=(const TGameHarness&) = delete;
+
+    // One turn of the event loop, which delivers one posted message.
+    void PumpOnce();
+    void Pump(int turns);
+    // Turns of the event loop until done() holds, at most maxTurns; whether
+    // it came to hold.
+    bool PumpUntil(const std::function<bool()>& done, int maxTurns = 1000);
+
+    // Sets up the seats, builds the fixture board and starts a game on it for
+    // persons only: the seats' counts follow the board, CurrentSeat is seat.
+    void StartFixtureGame(const std::string& fixture, int seats, int seat = 1);
+
+    // Replaces the high-score file by ten records of that score at level 3.
+    void WriteHighScores(int score);
+
+    // The cell at column and row (from 1).
+    TLumoCell* Cell(int column, int row) const;
+
+    TLumoApplic App;
+    TDecoratedFrame* Frame = nullptr;
+    TWorkZone* Zone = nullptr;
+    TGameArea* Area = nullptr;
+    TDispatcher* Dispatcher = nullptr;
+    std::string Directory;   // the temporary current directory
+
+private:
+    std::string PreviousDirectory;
+};
+
+// The board invariants that must hold between moves; a description of the
+// first one broken, or empty.
+std::string CheckBoardInvariants(TGameArea& area, TDispatcher& dispatcher);
