@@ -86,3 +86,12 @@ int main(int argc, char** argv)
     std::filesystem::remove_all(configDir, ignored);
     return result;
 }
+
+// LeakSanitizer's built-in suppressions for the suites. fontconfig keeps the
+// fallback-font caches it builds (for Japanese text, say) until the process
+// ends and never frees them: the library's design, not a leak of ours. Defined
+// here, beside main, so that every suite links it.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig.so\n";
+}
