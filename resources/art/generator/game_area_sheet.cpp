@@ -63,7 +63,7 @@ double Pit(double r, double radius, double wall)
 
 // Height of the cell's surface at a point (cell pixels, continuous): a raised
 // tile with a bevelled edge, three round holes, and for a junction the grooves
-// that join them, running beside the cursor's strokes and under its bar. depth
+// that join them. depth
 // tells how far below the surface the point lies (0 on top, about 1 deep down).
 double SurfaceHeight(double px, double py, bool junction, double& depth)
 {
@@ -86,11 +86,6 @@ double SurfaceHeight(double px, double py, bool junction, double& depth)
     return h - pit;
 }
 
-}  // namespace
-
-bool TGameAreaSheet::IsCursorCorner(int x, int y) { return y == 12 && (x == 10 || x == 30); }
-
-namespace {
 // The rectangles the board view draws the cursor in and erases it from, whole,
 // with the plain cell's picture: the bar, the corner pixels, the strokes and their tips.
 bool InCursorPiece(int x, int y)
@@ -103,7 +98,11 @@ bool InCursorPiece(int x, int y)
             return true;
     return false;
 }
+
 }  // namespace
+
+bool TGameAreaSheet::IsCursorCorner(int x, int y) { return y == 12 && (x == 10 || x == 30); }
+
 
 bool TGameAreaSheet::IsCursorPixel(int x, int y)
 {
@@ -129,14 +128,6 @@ bool TGameAreaSheet::InSlotSquare(int x, int y)
     for (int s = 0; s < 3; ++s)
         if (x >= SlotLeft[s] && x < SlotLeft[s] + 9 && y >= SlotTop[s] && y < SlotTop[s] + 9)
             return true;
-    return false;
-}
-
-bool TGameAreaSheet::InHole(int x, int y)
-{
-    for (int s = 0; s < 3; ++s)
-        if (x >= SlotLeft[s] && x < SlotLeft[s] + 9 && y >= SlotTop[s] && y < SlotTop[s] + 9)
-            return InDisc9(x - SlotLeft[s], y - SlotTop[s]);
     return false;
 }
 

@@ -14,17 +14,15 @@ public:
     // True-colour picture; the caller reduces it to 256 colours.
     static QImage Paint();
 
+private:
     // The pixels of a 40 x 40 cell that the cursor covers: a bar over a V of two
     // thick strokes, and two corner pixels at the bar's ends.
     static bool IsCursorPixel(int x, int y);
     static bool IsCursorCorner(int x, int y);
 
-    // Whether (x, y) of a cell lies in one of the three 9 x 9 slot squares, and
-    // whether it lies in the round hole (the lumo's disc) of that square.
+    // Whether (x, y) of a cell lies in one of the three 9 x 9 slot squares.
     static bool InSlotSquare(int x, int y);
-    static bool InHole(int x, int y);
 
-private:
     static void PaintCell(QImage& sheet, int left, int top, bool junction);
     static void PaintCursor(QImage& sheet, int top, QRgb colour);
 };
