@@ -18,7 +18,10 @@ void ShowWhatIsDrawn()
     for (;;) {
         bool allExposed = true;
         for (QWidget* w : QApplication::topLevelWidgets()) {
-            if (!w->isVisible() || !TWindowImpl::FromWidget(w))
+            // Only a window just shown is waited for: one that was on screen
+            // before (now minimized or hidden behind others) is not coming back.
+            TWindow* window = TWindowImpl::FromWidget(w);
+            if (!w->isVisible() || w->isMinimized() || !window || !TWindowImpl::Of(*window).NeverPainted)
                 continue;
             const QWindow* handle = w->windowHandle();
             if (!handle || !handle->isExposed())

@@ -165,6 +165,9 @@ TEST_F(FrameTest, AClientThatWantsAllKeysGetsTabAndEnterToo)
     testsupport::SendScanCode(w, 67);  // F1
     // A key that reaches the frame itself is its client's.
     testsupport::SendScanCode(Frame->GetWidget(), 38);
+    // Alt with a key, and F10, are the system's: no WM_KEYDOWN.
+    testsupport::SendKey(w, Qt::Key_G, 42, 'g', Qt::AltModifier);
+    testsupport::SendScanCode(w, 76);
     const std::vector<std::string> expected{"key 9", "key 9", "key 13", "key 27", "key 104", "key 112", "key 65"};
     EXPECT_EQ(Zone->Log, expected);
 }
