@@ -1,3 +1,4 @@
+#include <QComboBox>
 #include <QTest>
 
 #include <string>
@@ -10,6 +11,7 @@
 #include "rules/dispatcher.h"
 #include "screen/work_zone.h"
 #include "tests/dialogs/dialog_fixture.h"
+#include "tests/support/gui_helpers.h"
 
 namespace {
 
@@ -26,21 +28,23 @@ std::string Selected(const TComboBox& box)
     return box.GetString(box.GetSelIndex());
 }
 
-// What the list tells the dialog when the player opens it, picks an entry and
-// confirms it.
-void PlayerChooses(TWindow& dialog, TComboBox& box, const std::string& entry)
+// The player opens the list (which tells the dialog first), picks an entry
+// and confirms it: the list widget's own signals, as a click in its popup
+// gives them, reach the dialog through the layer.
+void PlayerChooses(TComboBox& box, const std::string& entry)
 {
-    const unsigned id = static_cast<unsigned>(box.GetId());
-    const LPARAM handle = reinterpret_cast<LPARAM>(box.GetHandle());
-    dialog.SendMessage(WM_COMMAND, MAKEWPARAM(id, CBN_DROPDOWN), handle);
+    auto* widget = qobject_cast<QComboBox*>(box.GetWidget());
+    ASSERT_NE(widget, nullptr);
+    widget->showPopup();
     int index = -1;
     for (int i = 0; i < box.GetCount(); ++i)
         if (box.GetString(i) == entry)
             index = i;
     ASSERT_GE(index, 0) << entry;
-    box.SetSelIndex(index);
-    dialog.SendMessage(WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE), handle);
-    dialog.SendMessage(WM_COMMAND, MAKEWPARAM(id, CBN_SELENDOK), handle);
+    widget->hidePopup();
+    widget->setCurrentIndex(index);
+    emit widget->activated(index);
+    DialogFixture::Pump();
 }
 
 class NewGameTest : public DialogFixture {
@@ -97,7 +101,7 @@ TEST_F(NewGameTest, AMarkedSizeGivesWayToTheLargestThatFits)
                           Case{640, "11x15 (800x600)", " 9x11"}, Case{1024, "15x19", "15x19"},
                           Case{640, " 7x 9", " 7x 9"}}) {
         TNewGame& d = Open(c.width);
-        PlayerChooses(d, *d.SizeList, c.chosen);
+        PlayerChooses(*d.SizeList, c.chosen);
         EXPECT_EQ(Selected(*d.SizeList), c.selected) << c.width << " " << c.chosen;
         Dialog.reset();
     }
@@ -118,10 +122,12 @@ TEST_F(NewGameTest, AMarkedBoardInUseStaysChosenAndIsKept)
 TEST_F(NewGameTest, OpeningTheSizeListAgainSelectsTheSizeInUse)
 {
     TNewGame& d = Open();
-    PlayerChooses(d, *d.SizeList, " 9x11");
+    PlayerChooses(*d.SizeList, " 9x11");
     EXPECT_EQ(Selected(*d.SizeList), " 9x11");
-    Dialog->SendMessage(WM_COMMAND, MAKEWPARAM(101, CBN_DROPDOWN), reinterpret_cast<LPARAM>(d.SizeList->GetHandle()));
+    auto* list = qobject_cast<QComboBox*>(d.SizeList->GetWidget());
+    list->showPopup();
     EXPECT_EQ(Selected(*d.SizeList), " 5x 7");
+    list->hidePopup();
 }
 
 TEST_F(NewGameTest, ChangingTheHumanCountOffersOnlyTwoOrFourSeats)
@@ -137,8 +143,8 @@ TEST_F(NewGameTest, ChangingTheHumanCountOffersOnlyTwoOrFourSeats)
              Case{1, "2", {"0", "2"}, "0"},
          }) {
         TNewGame& d = Open();
-        PlayerChooses(d, *d.ComputerList, std::to_string(c.computersBefore));
-        PlayerChooses(d, *d.HumanList, c.humans);
+        PlayerChooses(*d.ComputerList, std::to_string(c.computersBefore));
+        PlayerChooses(*d.HumanList, c.humans);
         EXPECT_EQ(Items(*d.ComputerList), c.choices) << c.computersBefore << " then " << c.humans;
         EXPECT_EQ(Selected(*d.ComputerList), c.chosen) << c.computersBefore << " then " << c.humans;
         Dialog.reset();
@@ -166,9 +172,9 @@ TEST_F(NewGameTest, StartAppliesTheChoicesToAFreshEmptyBoard)
     Pump();
     const auto scoresBefore = std::filesystem::exists(TLumoApplic::HighScoreFile);
     TNewGame& d = Open();
-    PlayerChooses(d, *d.SizeList, " 9x11");
-    PlayerChooses(d, *d.HumanList, "2");
-    PlayerChooses(d, *d.ComputerList, "2");
+    PlayerChooses(*d.SizeList, " 9x11");
+    PlayerChooses(*d.HumanList, "2");
+    PlayerChooses(*d.ComputerList, "2");
     d.LevelSlider->Step(SB_LINERIGHT);
     d.StartButton->Click();
     Pump();
@@ -193,8 +199,8 @@ TEST_F(NewGameTest, CancelByButtonEscapeOrEnterChangesNothing)
         OverrideSystemMetric(SM_CXSCREEN, 1280);
         TNewGame d(&App, Frame, 1001);
         RunModal(d, [&] {
-            PlayerChooses(d, *d.SizeList, "15x19");
-            PlayerChooses(d, *d.HumanList, "0");
+            PlayerChooses(*d.SizeList, "15x19");
+            PlayerChooses(*d.HumanList, "0");
             d.LevelSlider->Step(SB_LINERIGHT);
             if (way == Button)
                 d.CancelButton->Click();
