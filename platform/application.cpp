@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QEventLoop>
 
+#include <cstdlib>
+
 #include "platform/decorated_frame.h"
 #include "platform/layer_start.h"
 #include "platform/window.h"
@@ -37,6 +39,10 @@ TApplication::TApplication(const char* name) : nCmdShow(SW_SHOW), Impl(std::make
     (void)name;
     CurrentApp = this;
     if (!QApplication::instance() && Argv) {
+        // The game places its window, warps the pointer and reads X key codes:
+        // on a desktop that offers X (also through XWayland) it runs on X.
+        if (!std::getenv("QT_QPA_PLATFORM") && std::getenv("DISPLAY"))
+            setenv("QT_QPA_PLATFORM", "xcb", 1);
         // Sharp pixel art on high-DPI screens: whole scale factors only.
         QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
         new QApplication(Argc, Argv);

@@ -9,13 +9,13 @@ bool TEventHandler::Dispatch(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT& re
 
 bool TEventHandler::Dispatch(const TMessage& m, LRESULT& result)
 {
-    // The most derived class registered last; its table is asked first. A
-    // handler may destroy tables (by deleting this object), so walk by index on
-    // a copy.
-    const std::vector<TRegistered> tables = Tables;
-    for (auto it = tables.rbegin(); it != tables.rend(); ++it)
-        if (it->Dispatch(it->Table, this, m, result))
+    // The most derived class registered last; its table is asked first. The
+    // first handler found ends the walk, so a handler may even delete this object.
+    for (std::size_t i = Tables.size(); i > 0; --i) {
+        const TRegistered& t = Tables[i - 1];
+        if (t.Dispatch(t.Table, this, m, result))
             return true;
+    }
     return false;
 }
 

@@ -69,8 +69,10 @@ public:
         // Ids are 16-bit: menu commands above 32767 and IDC_STATIC (-1) compare as their low word.
         const bool sameId = LOWORD(m.WParam) == static_cast<WORD>(Id);
         const UINT code = HIWORD(m.WParam);
+        // A command: a menu item or a button (code 0), or an accelerator (code 1
+        // without a control; a control's code 1 is a notification, CBN_SELCHANGE).
         if (Kind == TResponseKind::Command)
-            return sameId && (code == BN_CLICKED || code == 1);  // menu, button or accelerator
+            return sameId && (code == BN_CLICKED || (code == 1 && m.LParam == 0));
         return sameId && code == Code;
     }
 

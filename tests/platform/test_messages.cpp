@@ -90,7 +90,8 @@ TEST(ResponseTable, HandlersGetWhatTheMessageCarries)
     w.SendMessage(WM_KEYDOWN, 'Z', MAKELPARAM(2, 0x2c));
     w.SendMessage(WM_COMMAND, MAKEWPARAM(50007, 0), 0);
     w.SendMessage(WM_COMMAND, MAKEWPARAM(101, CBN_DROPDOWN), 0);
-    w.SendMessage(WM_COMMAND, MAKEWPARAM(101, CBN_SELCHANGE), 0);  // no entry: nothing
+    w.SendMessage(WM_COMMAND, MAKEWPARAM(101, CBN_SELCHANGE), 0x10010);  // no entry: nothing
+    w.SendMessage(WM_COMMAND, MAKEWPARAM(50007, CBN_SELCHANGE), 0x10010);  // a notification, not the command
     w.SendMessage(WM_HSCROLL, MAKEWPARAM(SB_PAGERIGHT, 0), 0x10010);
     const std::vector<std::string> expected{
         "first", "cell 7", "seat 3", "move 5 12,-3", "key 90 x2", "command 50007", "dropdown of 101",
