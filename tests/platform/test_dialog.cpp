@@ -258,12 +258,16 @@ TEST_F(DialogTest, TabMovesAmongTabStopsInTemplateOrder)
 TEST_F(DialogTest, ControlsSitWhereTheTemplatePutsThemInMeasuredDialogUnits)
 {
     TDialogTemplate t = Dialog(4008, {Control(15032, TControlKind::Static, SS_LEFT, 4, 4, 32, 8, "Size:"),
-                                      Control(106, TControlKind::Edit, WS_BORDER, 143, 80, 41, 40)});
+                                      Control(106, TControlKind::Edit, WS_BORDER, 143, 80, 41, 40),
+                                      Control(IDC_STATIC, TControlKind::Static, SS_BITMAP | SS_CENTERIMAGE | SS_SUNKEN,
+                                              7, 32, 37, 22, "IDBMP_NOT_THERE")});
     t.Controls[1].Style &= ~WS_VISIBLE;  // hidden at first
     Use(t);
     TDialog d(nullptr, 4008);
     TStatic label(&d, 15032);
+    TStatic orphan(&d, 31337);  // an alias of a control the template does not have
     ASSERT_TRUE(d.Create());
+    EXPECT_FALSE(orphan.IsWindow());
     const TDialogUnits units = TDialogUnits::ForFont("MS Sans Serif", 8);
     const TRect px = units.ToPixels(4, 4, 32, 8);
     const QRect g = label.GetWidget()->geometry();
