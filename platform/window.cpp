@@ -113,7 +113,8 @@ QWidget* TWindow::CreateWidget(QWidget* parentWidget)
     Qt::WindowFlags flags;
     if (Impl->IsTopLevel()) {
         flags = Qt::Window;
-        if (!(Attr.Style & WS_CAPTION))
+        // WS_CAPTION is two bits (WS_BORDER | WS_DLGFRAME); either alone is no title bar.
+        if ((Attr.Style & WS_CAPTION) != WS_CAPTION)
             flags |= Qt::FramelessWindowHint;
     }
     auto* w = new THostWidget(parentWidget, Impl->Handle, flags);

@@ -105,9 +105,10 @@ bool TWindowImpl::IsTopLevel() const { return !Owner->Parent || !(Owner->Attr.St
 
 int TWindowImpl::BorderWidth() const
 {
-    if (IsControl || (IsFrame && IsTopLevel()))
-        return 0;
     const DWORD style = Owner->Attr.Style;
+    // A top-level window with a caption is framed by the window manager.
+    if (IsControl || (IsTopLevel() && (IsFrame || (style & WS_CAPTION) == WS_CAPTION)))
+        return 0;
     if (style & WS_THICKFRAME)
         return 4;
     // A dialog's modal frame is its template's DS_MODALFRAME.
