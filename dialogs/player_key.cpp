@@ -112,10 +112,12 @@ std::string TPlayerKey::KeyName(int code)
     for (const TKeyName& k : NamedKeys)
         if (k.Code == code)
             return k.Name;
+    // Appended rather than "Num" + ...: GCC 12 at -O2 sees a false overlap in
+    // operator+ of a literal and a temporary string (-Wrestrict).
     if (code >= 96 && code <= 105)
-        return "Num" + std::to_string(code - 96);
+        return std::string("Num").append(std::to_string(code - 96));
     if (code >= 112 && code <= 135)
-        return "F" + std::to_string(code - 111);
+        return std::string("F").append(std::to_string(code - 111));
     // Any other code is one character of the Western 8-bit code page; codes
     // outside a byte (an undefined key, -1) have no character at all.
     if (code <= 0 || code > 0xFF)

@@ -45,7 +45,10 @@ void TWinners::SetupWindow()
     // Japanese has no plural ending.
     const bool plurals = App->Language != 3;
     const auto unit = [plurals](int value, int text) {
-        std::string part = " " + std::to_string(value) + TextTable::Text(text);
+        // Appended piece by piece: GCC 12 at -O2 sees a false overlap in
+        // operator+ of a literal and a temporary string (-Wrestrict).
+        std::string part(" ");
+        part.append(std::to_string(value)).append(TextTable::Text(text));
         if (plurals && value > 1)
             part += "s";
         return part;
