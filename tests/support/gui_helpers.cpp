@@ -136,11 +136,17 @@ void WhenModal(const std::function<void(TDialog&)>& action)
 {
     auto* timer = new QTimer;
     timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, action] {
-        if (TDialog* dialog = TDialog::GetActiveModal()) {
+    auto* waited = new QElapsedTimer;
+    waited->start();
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, waited, action] {
+        TDialog* dialog = TDialog::GetActiveModal();
+        // A dialog that never comes must not leave the wait running into later tests.
+        if (dialog || waited->elapsed() > 10000) {
             timer->stop();
             timer->deleteLater();
-            action(*dialog);
+            delete waited;
+            if (dialog)
+                action(*dialog);
         }
     });
     timer->start();

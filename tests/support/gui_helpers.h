@@ -36,7 +36,8 @@ void ClickClient(TWindow& window, const QPoint& clientPoint);
 void MoveInClient(TWindow& window, const QPoint& clientPoint);
 
 // Runs action once a modal dialog is running (inside its loop), for tests
-// that call Execute: the action drives the dialog and usually closes it.
+// that call Execute: the action drives the dialog and usually closes it. If no
+// dialog runs within 10 seconds, the wait ends without running it.
 void WhenModal(const std::function<void(TDialog&)>& action);
 
 }  // namespace testsupport
