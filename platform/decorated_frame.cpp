@@ -50,6 +50,7 @@ TDecoratedFrame::TDecoratedFrame(TWindow* parent, const char* title, TWindow* cl
 
 TDecoratedFrame::~TDecoratedFrame()
 {
+    StopResponding();
     SetMenu(nullptr);
     Destroy();
     TWindow* client = ClientWnd;

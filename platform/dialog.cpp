@@ -61,6 +61,8 @@ TDialog::TDialog(TWindow* parent, int resId, TModule* module) : TWindow(parent, 
 
 TDialog::~TDialog()
 {
+    // The derived dialog is gone: its handlers must not run while the window goes.
+    StopResponding();
     Destroy(IDCANCEL);
     // The layer's own control objects go before the window part, which
     // would otherwise find them among its children.
