@@ -111,6 +111,12 @@ TStatic::TStatic(TWindow* parent, int resourceId, UINT textLimit, TModule* modul
 QWidget* TStatic::CreateWidget(QWidget* parentWidget)
 {
     auto* w = new TStaticWidget(parentWidget, *this);
+    // An etched line is two pixels, dark over light, whatever one dialog unit comes to.
+    const DWORD type = Attr.Style & SS_TYPEMASK;
+    if (type == SS_ETCHEDHORZ && Attr.H < 2)
+        Attr.H = 2;
+    if (type == SS_ETCHEDVERT && Attr.W < 2)
+        Attr.W = 2;
     // A picture without SS_CENTERIMAGE makes the control the picture's size.
     if (w->Picture && !(Attr.Style & SS_CENTERIMAGE)) {
         Attr.W = w->Picture->Width() + 2 * w->EdgeWidth();
