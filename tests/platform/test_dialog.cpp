@@ -189,6 +189,18 @@ TEST_F(DialogTest, EnterElsewhereGivesIdOkWhichOnlyTheLibraryDefaultTakes)
     EXPECT_TRUE(d.Log.empty()) << "Enter must not run the confirm handler";
 }
 
+TEST_F(DialogTest, WithAnOkButtonEnterAndTheButtonBothCloseWithIdOk)
+{
+    Use(Dialog(4016, {Control(105, TControlKind::Edit, ES_LEFT | WS_BORDER | WS_TABSTOP, 4, 4, 100, 12),
+                      Control(IDOK, TControlKind::Button, BS_PUSHBUTTON | WS_TABSTOP, 4, 30, 50, 14, "OK")}));
+    TDialog byEnter(nullptr, 4016);
+    EXPECT_EQ(Run(byEnter, [](TDialog& d) { testsupport::SendScanCode(d.ChildWithId(105)->GetWidget(), ScanEnter); }),
+              IDOK);
+    TDialog byClick(nullptr, 4016);
+    EXPECT_EQ(Run(byClick, [](TDialog& d) { testsupport::ClickAt(d.ChildWithId(IDOK)->GetWidget(), QPoint(5, 5)); }),
+              IDOK);
+}
+
 TEST_F(DialogTest, ADialogThatMapsIdOkGetsEnterAndTheDefaultButtonWins)
 {
     Use(Dialog(4004, {Control(105, TControlKind::Edit, ES_LEFT | WS_BORDER | WS_TABSTOP, 4, 4, 100, 12)}));
