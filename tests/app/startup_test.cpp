@@ -15,6 +15,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <optional>
 #include <iterator>
 #include <string>
 #include <sys/wait.h>
@@ -38,15 +40,16 @@ const char* const MissingFiles =
     "\n\n";
 
 struct TRun {
-    bool Ended = false;  // false: still running after the time allowed, then killed
+    bool Ended = false;  // false: still running when stopped (or after 20 s), then killed
     int ExitCode = -1;
     std::string Log;
 };
 
 class StartupTest : public AppFixture {
 protected:
-    // Runs the game in Dir; every message box goes to a log instead of the screen.
-    TRun RunGame(std::chrono::seconds allowed = std::chrono::seconds(20)) const
+    // Runs the game in Dir until it ends, or until stopWhen holds (then it is
+    // killed); every message box goes to a log instead of the screen.
+    TRun RunGame(const std::function<bool()>& stopWhen = {}) const
     {
         const std::string log = (Dir / "messages.log").string();
         const pid_t pid = fork();
@@ -63,7 +66,7 @@ protected:
             _exit(127);
         }
         TRun run;
-        const auto deadline = std::chrono::steady_clock::now() + allowed;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
         int status = 0;
         while (std::chrono::steady_clock::now() < deadline) {
             if (waitpid(pid, &status, WNOHANG) == pid) {
@@ -71,6 +74,8 @@ protected:
                 run.ExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
                 break;
             }
+            if (stopWhen && stopWhen())
+                break;
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
         if (!run.Ended) {
@@ -136,10 +141,18 @@ TEST_F(StartupTest, GameStartsToItsMainWindowWhenEverythingIsInstalled)
     Store("Show splash", {0});
     CopyLanguageFile(1);
 
-    const TRun run = RunGame(std::chrono::seconds(4));
+    // The high-score file is made at the end of start-up, right before the
+    // main window shows; a second later the game must still be running.
+    std::optional<std::chrono::steady_clock::time_point> made;
+    const TRun run = RunGame([&] {
+        if (!made && std::filesystem::exists("data001.dau"))
+            made = std::chrono::steady_clock::now();
+        return made && std::chrono::steady_clock::now() - *made > std::chrono::seconds(1);
+    });
     EXPECT_FALSE(run.Ended) << "exit code " << run.ExitCode << ", messages: " << run.Log;
     EXPECT_EQ(run.Log, "");
-    EXPECT_EQ(std::filesystem::file_size("data001.dau"), 230u) << "the high-score file is made at start-up";
+    ASSERT_TRUE(made) << "no high-score file was made";
+    EXPECT_EQ(std::filesystem::file_size("data001.dau"), 230u);
 }
 
 // A whole start-up inside the suite: the driver answers the language dialog
