@@ -58,7 +58,7 @@ const TResponseTable<TIA> TIA::Responses{
 TIA::TIA(TWorkZone* workZone, int level, int seat)
     : TWindow(workZone, nullptr), WorkZone(workZone), Dispatcher(workZone->Dispatcher),
       GameArea(workZone->Dispatcher->GameArea), Candidates{}, Level(level), Seat(seat), CandidateCount(1),
-      SingleRun(0), Strategy(None)
+      SingleRun(0), Strategy(None), BestScore(0), StaleRun(0)
 {
     Responds(Responses);
     Attr.Style = WS_CHILD;   // a window only to receive its turn: never shown
@@ -84,6 +84,7 @@ void TIA::EvYourTurn(WPARAM, LPARAM)
     // move of a running game plays.
     if (Dispatcher->Running == 0 || Dispatcher->CurrentSeat.Value != Seat)
         return;
+    const int score = Dispatcher->Lumos[Seat - 1] + Dispatcher->OwnerPoints[Seat - 1];
 
     // Refresh the candidates, walking the positions in scan order. A fallback
     // below only changes Strategy: the board has not changed, so refreshing
@@ -144,7 +145,10 @@ void TIA::EvYourTurn(WPARAM, LPARAM)
                     const int v = Dispatcher->Influence(cell, 'X', 0);
                     const bool owned = Dispatcher->ChainLength(cell, 'X', 0) >= 1;
                     rated[ratedCount++] = {column, row, cell, v, owned};
-                    if (owned && Dispatcher->ForeignInReach(cell)) {
+                    // Once an attack is known, one of lower value changes
+                    // nothing: its reach need not be looked at.
+                    const bool mayCount = attackCount == 0 || v >= bestAttack;
+                    if (owned && mayCount && Dispatcher->ForeignInReach(cell)) {
                         if (v > bestAttack) {
                             bestAttack = v;
                             attackCount = 1;
@@ -215,14 +219,21 @@ void TIA::EvYourTurn(WPARAM, LPARAM)
 
     Dispatcher->PostMessage(UM_CELLCHOSEN, reinterpret_cast<WPARAM>(chosen), 0);
 
-    // A seat left with a single cell for so long only drags the game on.
-    // The give-up is sent, so it is handled before the choice just posted.
-    if (CandidateCount == 1) {
-        if (++SingleRun > 27)
-            Dispatcher->SendMessage(UM_GIVEUP, static_cast<WPARAM>(Seat), 0);
-    } else {
+    // A seat left with a single cell for so long only drags the game on, and
+    // so does one whose score no longer grows (see StaleLimit). The give-up
+    // is sent, so it is handled before the choice just posted.
+    if (CandidateCount == 1)
+        ++SingleRun;
+    else
         SingleRun = 0;
+    if (score > BestScore) {
+        BestScore = score;
+        StaleRun = 0;
+    } else {
+        ++StaleRun;
     }
+    if (SingleRun > 27 || StaleRun >= StaleLimit)
+        Dispatcher->SendMessage(UM_GIVEUP, static_cast<WPARAM>(Seat), 0);
 }
 
 bool TIA::RefineTarget(int& column, int& row, TLumoCell* cell, char arrival, int depth)

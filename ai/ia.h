@@ -40,4 +40,15 @@ public:
     int32_t CandidateCount;
     int32_t SingleRun;            // turns in a row with a single candidate
     int32_t Strategy;             // a TStrategy kept for the next turn, or None
+
+    // The seat's best score so far at the start of its turns, and how many of
+    // its turns in a row have begun without beating it.
+    int32_t BestScore;
+    int32_t StaleRun;
+    // Two players can trade the same cells for ever (a border where each in
+    // turn fills its cell and spreads into the other's), or spread about
+    // inside territory that is closed in: a computer player whose score has
+    // not grown for this many turns in a row gives up, as one left with a
+    // single cell does.
+    static constexpr int StaleLimit = 250;
 };

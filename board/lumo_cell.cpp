@@ -1,5 +1,7 @@
 #include "board/lumo_cell.h"
 
+#include <initializer_list>
+
 namespace {
 
 // The opposite compass letter, or 0 for a letter that has none.
@@ -24,20 +26,9 @@ TLumoCell::TLumoCell()
 {
 }
 
-TLumoCell* TLumoCell::GetNeighbour(char dir) const
-{
-    switch (static_cast<unsigned char>(dir)) {
-    case 'N': return North;
-    case 'E': return East;
-    case 'S': return South;
-    case 'W': return West;
-    default: return nullptr;
-    }
-}
-
 void TLumoCell::SetNeighbour(char dir, TLumoCell* cell)
 {
-    switch (static_cast<unsigned char>(dir)) {
+    switch (dir) {
     case 'N': North = cell; break;
     case 'E': East = cell; break;
     case 'S': South = cell; break;
@@ -56,47 +47,6 @@ void TLumoCell::SetDrawnSlot(int slot, int value)
     DrawnSlots[slot - 1] = value;
 }
 
-bool TLumoCell::HasLumoOf(int p) const
-{
-    return CountLumosOf(p) > 0;
-}
-
-int TLumoCell::CountLumosOf(int p) const
-{
-    int count = 0;
-    for (int value : Slots)
-        count += value == p;
-    return count;
-}
-
-bool TLumoCell::HasForeignLumo(int p) const
-{
-    return CountForeignLumos(p) > 0;
-}
-
-int TLumoCell::CountForeignLumos(int p) const
-{
-    int count = 0;
-    for (int value : Slots)
-        count += value != p && value != -1;
-    return count;
-}
-
-bool TLumoCell::IsWhollyOwnedBy(int p) const
-{
-    return CountLumosOf(p) == 3;
-}
-
-bool TLumoCell::IsEmpty() const
-{
-    return CountLumosOf(-1) == 3;
-}
-
-bool TLumoCell::IsFull() const
-{
-    return CountLumosOf(-1) == 0;
-}
-
 bool TLumoCell::IsDeadEnd(char dir) const
 {
     const char back = Opposite(dir);
@@ -113,8 +63,7 @@ bool TLumoCell::IsDeadEnd(char dir) const
 bool TLumoCell::IsEnclosed() const
 {
     const int holder = Slots[0];
-    for (char d : Compass) {
-        const TLumoCell* nb = GetNeighbour(d);
+    for (const TLumoCell* nb : {North, East, South, West}) {
         if (!nb)
             continue;   // the board's edge closes this side
         const bool passes = nb->IsWhollyOwnedBy(holder) || nb->OwnerSet == 1 || (nb->Kind == 1 && nb->IsFull());

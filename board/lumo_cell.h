@@ -11,21 +11,35 @@ class TLumoCell {
 public:
     TLumoCell();
 
-    // 'N', 'E', 'S', 'W'; any other letter has no link.
-    TLumoCell* GetNeighbour(char dir) const;
+    // 'N', 'E', 'S', 'W'; any other letter has no link. The queries are
+    // defined here, in the header: the rules and the computer player ask them
+    // of every cell at every move.
+    TLumoCell* GetNeighbour(char dir) const
+    {
+        switch (dir) {
+        case 'N': return North;
+        case 'E': return East;
+        case 'S': return South;
+        case 'W': return West;
+        default: return nullptr;
+        }
+    }
     void SetNeighbour(char dir, TLumoCell* cell);
 
     // Slot numbers are 1, 2 or 3.
     void SetSlot(int slot, int value);
     void SetDrawnSlot(int slot, int value);
 
-    bool HasLumoOf(int p) const;
-    int CountLumosOf(int p) const;
-    bool HasForeignLumo(int p) const;
-    int CountForeignLumos(int p) const;
-    bool IsWhollyOwnedBy(int p) const;
-    bool IsEmpty() const;
-    bool IsFull() const;
+    int CountLumosOf(int p) const { return (Slots[0] == p) + (Slots[1] == p) + (Slots[2] == p); }
+    int CountForeignLumos(int p) const
+    {
+        return (Slots[0] != p && Slots[0] != -1) + (Slots[1] != p && Slots[1] != -1) + (Slots[2] != p && Slots[2] != -1);
+    }
+    bool HasLumoOf(int p) const { return CountLumosOf(p) > 0; }
+    bool HasForeignLumo(int p) const { return CountForeignLumos(p) > 0; }
+    bool IsWhollyOwnedBy(int p) const { return CountLumosOf(p) == 3; }
+    bool IsEmpty() const { return CountLumosOf(-1) == 3; }
+    bool IsFull() const { return CountLumosOf(-1) == 0; }
 
     // For a walk that has just entered this cell moving in direction dir:
     // true when no neighbour other than the one it came from is still open

@@ -44,7 +44,7 @@ public:
     // --- rules (rules/dispatcher_rules.cpp); all for the seat in CurrentSeat ---
     // -1 not allowed, 0 spread, 1 add a lumo, 5 set the owner.
     int ClassifyChoice(TLumoCell* cell) const;
-    bool IsChoosable(TLumoCell* cell) const;
+    bool IsChoosable(TLumoCell* cell) const { return ClassifyChoice(cell) != -1; }
     void Spread(TLumoCell* cell, int depth);
 
     // --- measures (rules/dispatcher_measures.cpp); for the seat in CurrentSeat ---

@@ -41,11 +41,13 @@ int TDispatcher::Influence(TLumoCell* cell, char arrival, int depth) const
     if (depth >= 2)
         return result;
 
+    // At depth 1 a neighbour's Influence is its own count, so it is taken
+    // here: the computer player rates every candidate this way at each turn.
     const char back = Back(arrival);
     for (char d : Compass) {
         TLumoCell* nb = cell->GetNeighbour(d);
         if (d != back && nb && Passable(nb))
-            result += Influence(nb, d, depth + 1);
+            result += depth == 1 ? nb->CountLumosOf(p) : Influence(nb, d, depth + 1);
     }
 
     // A diagonal cell reached through both of its passable sides was counted

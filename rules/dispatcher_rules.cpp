@@ -26,11 +26,6 @@ int TDispatcher::ClassifyChoice(TLumoCell* cell) const
     return -1;
 }
 
-bool TDispatcher::IsChoosable(TLumoCell* cell) const
-{
-    return ClassifyChoice(cell) != -1;
-}
-
 // The push of a wholly owned cell, depth first: the whole walk below the
 // northern neighbour is done before the eastern one is looked at, so later
 // branches see what earlier ones changed. The strength passed on is the depth.

@@ -1,9 +1,12 @@
 // Four level-3 computer players on the 15 x 19 board, board sounds and
 // blinking off, played through the real message loop on offscreen windows.
 // A move is the delivery of UM_YOURTURN (the computer player's choice) and of
-// the UM_CELLCHOSEN it posts (the rules applied, the view and the panel drawn
-// on their offscreen windows and back buffers, the next turn given). Each
-// benchmark reports, besides Google Benchmark's mean, the median of its
+// the UM_CELLCHOSEN it posts (the rules applied, the next turn given). With
+// the argument 1 the view and the panel draw on their offscreen windows and
+// back buffers as in the game; with 0 their sprite sheets are taken away, so
+// that every drawing call returns at once and only the game's own work and
+// the message loop are measured. A whole game runs from NewGame to its end.
+// Each benchmark reports, besides Google Benchmark's mean, the median of its
 // single moves or games as "median_us".
 
 #include <QApplication>
@@ -12,6 +15,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <utility>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -21,6 +25,7 @@
 
 #include "app/lumo_applic.h"
 #include "board/game_area.h"
+#include "platform/bitmap.h"
 #include "platform/decorated_frame.h"
 #include "platform/sound.h"
 #include "rules/dispatcher.h"
@@ -69,6 +74,7 @@ public:
     }
     ~TBenchGame()
     {
+        SetDrawing(true);
         delete App.Frame;
         App.Frame = nullptr;
         App.WorkZone = nullptr;
@@ -87,6 +93,16 @@ public:
         std::srand(seed);
         Deliver();
     }
+    // With drawing off, the view and the panel find no sprite sheet to draw
+    // from and draw nothing.
+    void SetDrawing(bool on)
+    {
+        if (on == (Area->Pictures != nullptr))
+            return;
+        std::swap(Area->Pictures, AreaPictures);
+        std::swap(Dispatcher->Pictures, PanelPictures);
+    }
+
     // One turn of the event loop delivers one posted message.
     static void Deliver() { QCoreApplication::processEvents(); }
     void Move()
@@ -98,6 +114,8 @@ public:
     TLumoApplic App;
     TGameArea* Area = nullptr;
     TDispatcher* Dispatcher = nullptr;
+    TBitmap* AreaPictures = nullptr;    // the sheets while drawing is off
+    TBitmap* PanelPictures = nullptr;
     std::string Directory;
 };
 
@@ -114,6 +132,7 @@ double Median(std::vector<double> values)
 void ComputerMove(benchmark::State& state)
 {
     static unsigned seed = 1;
+    Game->SetDrawing(state.range(0) != 0);
     Game->NewGame(seed);
     std::vector<double> moves;
     for (auto _ : state) {
@@ -128,11 +147,12 @@ void ComputerMove(benchmark::State& state)
     }
     state.counters["median_us"] = Median(moves);
 }
-BENCHMARK(ComputerMove)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ComputerMove)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
 void WholeGame(benchmark::State& state)
 {
     static unsigned seed = 1000;
+    Game->SetDrawing(state.range(0) != 0);
     std::vector<double> games;
     long long movesPlayed = 0;
     for (auto _ : state) {
@@ -147,7 +167,7 @@ void WholeGame(benchmark::State& state)
     state.counters["median_us"] = Median(games);
     state.counters["moves_per_game"] = static_cast<double>(movesPlayed) / static_cast<double>(games.size());
 }
-BENCHMARK(WholeGame)->Unit(benchmark::kMillisecond);
+BENCHMARK(WholeGame)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

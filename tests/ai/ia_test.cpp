@@ -182,6 +182,34 @@ TEST_F(ComputerPlayer, GivesUpOnTheTwentyEighthSingleCandidateTurnInARow)
     EXPECT_EQ(game.Dispatcher->Running, 0);
 }
 
+// Two seats trading one border for ever would never end the game: a computer
+// player whose score has not grown for so many turns gives up.
+TEST_F(ComputerPlayer, GivesUpWhenItsScoreHasNotGrownForTooLong)
+{
+    TIA* player = Seat1("1 . .\n. . 2", 2);
+    player->BestScore = 5;   // it once had more than the one lumo it holds now
+    for (int turn = 1; turn < TIA::StaleLimit; ++turn) {
+        player->SendMessage(UM_YOURTURN);
+        game.Dispatcher->Running = 0;   // the choice is dropped: the board stays as it is
+        game.PumpOnce();
+        game.Dispatcher->Running = 1;
+    }
+    EXPECT_EQ(player->StaleRun, TIA::StaleLimit - 1);
+    EXPECT_EQ(game.Dispatcher->GaveUp[0], 0);
+    player->SendMessage(UM_YOURTURN);
+    EXPECT_EQ(game.Dispatcher->GaveUp[0], 1);
+}
+
+TEST_F(ComputerPlayer, ANewBestScoreStartsTheStaleRunAgain)
+{
+    TIA* player = Seat1("1 . .\n. . 2", 2);
+    player->StaleRun = TIA::StaleLimit - 1;
+    player->SendMessage(UM_YOURTURN);   // one lumo beats the best of none
+    EXPECT_EQ(player->StaleRun, 0);
+    EXPECT_EQ(player->BestScore, 1);
+    EXPECT_EQ(game.Dispatcher->GaveUp[0], 0);
+}
+
 TEST_F(ComputerPlayer, ATurnWithTwoCandidatesStartsTheRunAgain)
 {
     TIA* player = Seat1("1 2\n. 2", 2);

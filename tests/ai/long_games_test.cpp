@@ -18,24 +18,8 @@ bool Check(const TGameOutcome& outcome, const TWholeGame& setup, unsigned seed)
     return false;
 }
 
-// Every size, two and four seats, every level, the long level-3 games of the
-// larger boards included.
-TEST(LongRun, EverySetUpPlaysToItsEnd)
-{
-    TGameHarness game;
-    unsigned seed = 100;
-    for (auto [rows, columns] : Sizes)
-        for (int seats : {2, 4})
-            for (int level = 1; level <= 3; ++level) {
-                const TWholeGame setup{rows, columns, seats, level};
-                Check(PlayWholeGame(game, setup, seed), setup, seed);
-                ++seed;
-            }
-}
-
-// A thousand and more games over every size and seat count, levels 1 and 2
-// throughout and level 3 on the two smaller boards, each checked after every
-// message.
+// A thousand games over every size, seat count and level, each checked
+// after every message.
 TEST(LongRun, AThousandGamesKeepTheInvariantsAndEnd)
 {
     TGameHarness game;
@@ -43,9 +27,7 @@ TEST(LongRun, AThousandGamesKeepTheInvariantsAndEnd)
     for (unsigned seed = 1; games < 1000 && failures < 3; ++seed) {
         const auto [rows, columns] = Sizes[seed % 5];
         const int seats = (seed / 5) % 2 ? 4 : 2;
-        int level = static_cast<int>((seed / 10) % 3) + 1;
-        if (level == 3 && rows > 7)
-            level = 1 + static_cast<int>(seed % 2);
+        const int level = static_cast<int>((seed / 10) % 3) + 1;
         const TWholeGame setup{rows, columns, seats, level};
         failures += !Check(PlayWholeGame(game, setup, 1000 + seed), setup, 1000 + seed);
         ++games;

@@ -17,8 +17,7 @@ struct TGameOutcome {
     std::string Broken;   // the first invariant broken, with the board
 };
 
-// Level-3 games run long: their players spread inside their own closed-in
-// territory for many moves before every cell there is owner-set, so the
-// largest boards take some hundred thousand moves.
+// The longest games, four level-3 players on the largest board, take a few
+// thousand moves; a game still running after half a million has not ended.
 TGameOutcome PlayWholeGame(TGameHarness& game, const TWholeGame& setup, unsigned seed,
-                           int messageLimit = 4'000'000);
+                           int messageLimit = 1'000'000);

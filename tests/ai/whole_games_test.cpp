@@ -14,8 +14,7 @@ void ExpectEnded(const TGameOutcome& outcome)
     EXPECT_GT(outcome.Moves, 0);
 }
 
-// Levels 1 and 2 on every size with two and four seats; level 3 (whose games
-// on the larger boards are long, see the long suite) on the smallest board.
+// Every size with two and four seats, at every level.
 TEST(WholeGames, ComputerPlayersPlayToTheEndKeepingTheInvariants)
 {
     TGameHarness game;
@@ -23,8 +22,6 @@ TEST(WholeGames, ComputerPlayersPlayToTheEndKeepingTheInvariants)
     for (auto [rows, columns] : Sizes) {
         for (int seats : {2, 4}) {
             for (int level = 1; level <= 3; ++level) {
-                if (level == 3 && rows > 5)
-                    continue;
                 SCOPED_TRACE(testing::Message() << rows << "x" << columns << ", " << seats << " seats, level "
                                                 << level << ", seed " << seed);
                 ExpectEnded(PlayWholeGame(game, {rows, columns, seats, level}, seed++));
