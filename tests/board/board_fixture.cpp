@@ -9,12 +9,12 @@
 
 namespace {
 
-bool ParseToken(const std::string& token, TCellSpec& spec)
+bool ParseToken(const std::string& token, TFixtureCell& fixtureCell)
 {
     std::string slots = token;
     if (!slots.empty() && (slots[0] == 'J' || slots[0] == '*')) {
-        spec.Junction = slots[0] == 'J';
-        spec.OwnerSet = slots[0] == '*';
+        fixtureCell.Junction = slots[0] == 'J';
+        fixtureCell.OwnerSet = slots[0] == '*';
         slots.erase(0, 1);
     }
     if (slots == ".")
@@ -24,7 +24,7 @@ bool ParseToken(const std::string& token, TCellSpec& spec)
     for (std::size_t i = 0; i < slots.size(); ++i) {
         const char c = slots[i];
         if (c >= '1' && c <= '4')
-            spec.Slots[i] = c - '0';
+            fixtureCell.Slots[i] = c - '0';
         else if (c != '-')
             return false;
     }
@@ -43,12 +43,12 @@ TFixtureGrid ParseFixture(const std::string& text)
         std::string token;
         int columns = 0;
         while (tokens >> token) {
-            TCellSpec spec;
-            if (!ParseToken(token, spec)) {
+            TFixtureCell fixtureCell;
+            if (!ParseToken(token, fixtureCell)) {
                 ADD_FAILURE() << "bad fixture token '" << token << "'";
                 return {};
             }
-            grid.Cells.push_back(spec);
+            grid.Cells.push_back(fixtureCell);
             ++columns;
         }
         if (columns == 0)
@@ -63,22 +63,22 @@ TFixtureGrid ParseFixture(const std::string& text)
     return grid;
 }
 
-void ApplySpec(TLumoCell& cell, const TCellSpec& spec)
+void ApplyFixtureCell(TLumoCell& cell, const TFixtureCell& fixtureCell)
 {
     for (int slot = 1; slot <= 3; ++slot) {
-        cell.SetSlot(slot, spec.Slots[slot - 1]);
-        cell.SetDrawnSlot(slot, spec.Slots[slot - 1]);
+        cell.SetSlot(slot, fixtureCell.Slots[slot - 1]);
+        cell.SetDrawnSlot(slot, fixtureCell.Slots[slot - 1]);
     }
-    cell.Kind = spec.Junction ? 1 : -1;
-    cell.OwnerSet = spec.OwnerSet ? 1 : 0;
+    cell.Kind = fixtureCell.Junction ? 1 : -1;
+    cell.OwnerSet = fixtureCell.OwnerSet ? 1 : 0;
     cell.Visited = 0;
 }
 
 TCellGrid::TCellGrid(const std::string& text) : Grid(ParseFixture(text))
 {
-    for (const TCellSpec& spec : Grid.Cells) {
+    for (const TFixtureCell& fixtureCell : Grid.Cells) {
         Cells.push_back(std::make_unique<TLumoCell>());
-        ApplySpec(*Cells.back(), spec);
+        ApplyFixtureCell(*Cells.back(), fixtureCell);
     }
     for (int row = 1; row <= Grid.Rows; ++row) {
         for (int column = 1; column <= Grid.Columns; ++column) {
@@ -109,8 +109,24 @@ void LoadFixture(TGameArea& area, const std::string& text)
     area.BuildBoard();
     for (int row = 1; row <= grid.Rows; ++row)
         for (int column = 1; column <= grid.Columns; ++column)
-            ApplySpec(*area.PosAt(column, row)->Cell, grid.At(column, row));
+            ApplyFixtureCell(*area.PosAt(column, row)->Cell, grid.At(column, row));
 }
+
+namespace {
+
+std::string Token(const int slots[3], bool junction, bool ownerSet)
+{
+    std::string token = junction ? "J" : ownerSet ? "*" : "";
+    int last = 0;
+    for (int slot = 1; slot <= 3; ++slot)
+        if (slots[slot - 1] != -1)
+            last = slot;
+    for (int slot = 1; slot <= last; ++slot)
+        token += slots[slot - 1] == -1 ? '-' : static_cast<char>('0' + slots[slot - 1]);
+    return token.empty() ? "." : token;
+}
+
+}  // namespace
 
 std::string DescribeBoard(TGameArea& area)
 {
@@ -118,16 +134,21 @@ std::string DescribeBoard(TGameArea& area)
     for (int row = 1; row <= area.Rows; ++row) {
         for (int column = 1; column <= area.Columns; ++column) {
             const TLumoCell* cell = area.PosAt(column, row)->Cell;
-            std::string token = cell->Kind == 1 ? "J" : cell->OwnerSet ? "*" : "";
-            int last = 0;
-            for (int slot = 1; slot <= 3; ++slot)
-                if (cell->Slots[slot - 1] != -1)
-                    last = slot;
-            for (int slot = 1; slot <= last; ++slot)
-                token += cell->Slots[slot - 1] == -1 ? '-' : static_cast<char>('0' + cell->Slots[slot - 1]);
-            if (token.empty())
-                token = ".";
-            out << (column > 1 ? " " : "") << token;
+            out << (column > 1 ? " " : "") << Token(cell->Slots, cell->Kind == 1, cell->OwnerSet == 1);
+        }
+        out << '\n';
+    }
+    return out.str();
+}
+
+std::string DescribeFixture(const std::string& text)
+{
+    const TFixtureGrid grid = ParseFixture(text);
+    std::ostringstream out;
+    for (int row = 1; row <= grid.Rows; ++row) {
+        for (int column = 1; column <= grid.Columns; ++column) {
+            const TFixtureCell& cell = grid.At(column, row);
+            out << (column > 1 ? " " : "") << Token(cell.Slots, cell.Junction, cell.OwnerSet);
         }
         out << '\n';
     }

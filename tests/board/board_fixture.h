@@ -15,7 +15,7 @@ class TGameArea;
 //   J J222  a junction, empty or holding lumos
 //   *111    an owner-set cell
 // Blank lines and surrounding spaces are ignored.
-struct TCellSpec {
+struct TFixtureCell {
     int Slots[3] = {-1, -1, -1};
     bool Junction = false;
     bool OwnerSet = false;
@@ -24,15 +24,15 @@ struct TCellSpec {
 struct TFixtureGrid {
     int Rows = 0;
     int Columns = 0;
-    std::vector<TCellSpec> Cells;   // row-major
-    const TCellSpec& At(int column, int row) const { return Cells[(row - 1) * Columns + (column - 1)]; }
+    std::vector<TFixtureCell> Cells;   // row-major
+    const TFixtureCell& At(int column, int row) const { return Cells[(row - 1) * Columns + (column - 1)]; }
 };
 
 // Parses the text; a malformed fixture fails the running test and gives an
 // empty grid.
 TFixtureGrid ParseFixture(const std::string& text);
 
-void ApplySpec(TLumoCell& cell, const TCellSpec& spec);
+void ApplyFixtureCell(TLumoCell& cell, const TFixtureCell& fixtureCell);
 
 // Linked cells without a window, for the cell tests.
 class TCellGrid {
@@ -52,5 +52,7 @@ private:
 // exactly those of the fixture.
 void LoadFixture(TGameArea& area, const std::string& text);
 
-// The board as fixture text, for readable failure messages and comparisons.
+// The board as fixture text, for readable failure messages and comparisons,
+// and a fixture written the same way, one blank between cells.
 std::string DescribeBoard(TGameArea& area);
+std::string DescribeFixture(const std::string& text);

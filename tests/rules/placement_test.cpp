@@ -17,15 +17,7 @@ protected:
         game.Dispatcher->EvCellChosen(game.Cell(column, row));
         return DescribeBoard(*game.Area);
     }
-    static std::string Board(const std::string& text) { return DescribeBoard(*Loaded(text)); }
-    static TGameArea* Loaded(const std::string& text)
-    {
-        static TGameHarness* scratch = nullptr;
-        if (!scratch)
-            scratch = new TGameHarness;   // lives for the suite: only reformats fixtures
-        LoadFixture(*scratch->Area, text);
-        return scratch->Area;
-    }
+    static std::string Board(const std::string& text) { return DescribeFixture(text); }
     void ExpectCounts()
     {
         const std::string broken = CheckBoardInvariants(*game.Area, *game.Dispatcher);
