@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/sound.h"
 #include "tests/ai/whole_games.h"
 #include "tests/board/game_harness.h"
 
@@ -30,11 +31,16 @@ TEST(WholeGames, ComputerPlayersPlayToTheEndKeepingTheInvariants)
     }
 }
 
-TEST(WholeGames, BoardSoundsDoNotChangeTheRules)
+TEST(WholeGames, GameWithBoardSoundsOnPlaysToItsEndWithTheirSounds)
 {
     TGameHarness game;
     game.App.PlaySounds = true;
+    ClearRecordedSounds();
     ExpectEnded(PlayWholeGame(game, {5, 7, 4, 2}, 42));
+    int sets = 0;
+    for (const TSoundRequest& request : RecordedSounds())
+        sets += request.Name == "IDWAV_LUMOSET";
+    EXPECT_GT(sets, 4);   // at least the first lumos, and every lumo added since
 }
 
 }  // namespace
