@@ -83,7 +83,7 @@ public:
         Area->BuildBoard();
         for (int row = 1; row <= grid.Rows; ++row)
             for (int column = 1; column <= grid.Columns; ++column)
-                ApplySpec(*Area->PosAt(column, row)->Cell, grid.At(column, row));
+                ApplyFixtureCell(*Area->PosAt(column, row)->Cell, grid.At(column, row));
         for (TCellPos* pos = Area->FirstPos; pos; pos = pos->Next)
             Area->DrawSlots(pos);
         Dispatcher->SeatCount = 4;
