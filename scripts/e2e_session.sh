@@ -3,9 +3,14 @@
 #   sh scripts/e2e_session.sh GAME_DIR OUTPUT_DIR none|openbox
 set -e
 game=$1 out=$2 wm=$3
+here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 trap 'kill $pid $wmpid 2>/dev/null || true; rm -rf "$work"' EXIT
-fail() { echo "e2e ($wm): $*" >&2; exit 1; }
+fail() {
+    echo "e2e ($wm): $*" >&2
+    [ -s "$work/game.log" ] && sed 's/^/  game: /' "$work/game.log" | tail -n 40 >&2
+    exit 1
+}
 
 # A copy of the game folder (the game writes its high scores beside itself) and
 # an installed settings key: English, no splash, sounds on a dummy device.
@@ -21,7 +26,8 @@ if [ "$wm" = openbox ]; then
 fi
 
 cd "$work/game"
-XDG_CONFIG_HOME="$work/config" SDL_AUDIODRIVER=dummy ./quorvane > "$work/game.log" 2>&1 &
+XDG_CONFIG_HOME="$work/config" SDL_AUDIODRIVER=dummy LSAN_OPTIONS="suppressions=$here/lsan.supp:print_suppressions=0" \
+    ./quorvane > "$work/game.log" 2>&1 &
 pid=$!
 win=$(timeout 20 xdotool search --sync --onlyvisible --name '^Quorvane$' | head -n 1) || fail "no main window"
 sleep 1
