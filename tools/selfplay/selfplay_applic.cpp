@@ -15,6 +15,12 @@ TSelfPlayApplic::TSelfPlayApplic(const TSelfPlayOptions& options, unsigned seed,
     SavedLanguage = 1;
 }
 
+// The driver is ours: windows the game creates are the game's to delete.
+TSelfPlayApplic::~TSelfPlayApplic()
+{
+    delete Driver;
+}
+
 bool TSelfPlayApplic::Succeeded() const
 {
     return Driver && Driver->Succeeded();

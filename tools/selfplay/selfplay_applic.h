@@ -14,6 +14,7 @@ class TSelfPlayDriver;
 class TSelfPlayApplic : public TLumoApplic {
 public:
     TSelfPlayApplic(const TSelfPlayOptions& options, unsigned seed, std::ostream& log);
+    ~TSelfPlayApplic() override;
 
     bool Succeeded() const;
 
