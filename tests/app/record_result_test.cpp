@@ -51,7 +51,9 @@ protected:
         TDialog* modal = TDialog::GetActiveModal();
         // Handles are never reused, so a dialog made where the last one was is
         // still told apart.
-        if (!modal || modal->GetHandle() == Answered)
+        // A dialog becomes the active modal one before its window exists; it
+        // is answered once it has one, so that what is posted reaches it.
+        if (!modal || !modal->GetHandle() || modal->GetHandle() == Answered)
             return;
         Answered = modal->GetHandle();
         if (auto* winners = dynamic_cast<TWinners*>(modal)) {
