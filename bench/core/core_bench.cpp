@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QEvent>
 
 #include <benchmark/benchmark.h>
 
@@ -90,6 +91,9 @@ public:
     {
         ClearRecordedSounds();
         Dispatcher->NewGame();
+        // The widgets of the last game's computer players, as the program's
+        // own loop deletes them; turns of the loop alone leave them waiting.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         std::srand(seed);
         Deliver();
     }

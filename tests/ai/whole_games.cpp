@@ -39,6 +39,7 @@ TGameOutcome PlayWholeGame(TGameHarness& game, const TWholeGame& setup, unsigned
     game.Dispatcher->Level = setup.Level;
     game.Dispatcher->ResetPanel();
     game.Dispatcher->NewGame();
+    TGameHarness::FlushDeletes();   // the players of the last game
     std::srand(seed);   // the players seeded from the clock; make the game repeatable
 
     // Every message is followed by the checks: a turn request changes

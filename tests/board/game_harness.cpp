@@ -1,6 +1,7 @@
 #include "tests/board/game_harness.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QDir>
 
 #include <gtest/gtest.h>
@@ -80,7 +81,7 @@ TGameHarness::~TGameHarness()
     delete Frame;   // and with it the work zone, the board and the players
     App.Frame = nullptr;
     App.WorkZone = nullptr;
-    QCoreApplication::processEvents();
+    FlushDeletes();
     if (!PreviousDirectory.empty())
         (void)chdir(PreviousDirectory.c_str());
     RemoveDirectory(Directory);
@@ -89,6 +90,11 @@ TGameHarness::~TGameHarness()
 void TGameHarness::PumpOnce()
 {
     QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+void TGameHarness::FlushDeletes()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 void TGameHarness::Pump(int turns)

@@ -24,6 +24,10 @@ public:
 
     // One turn of the event loop, which delivers one posted message.
     void PumpOnce();
+    // Deletes the widgets of destroyed windows (the computer players of the
+    // last game), as the program's own loop does between its events; a loop
+    // of turns alone leaves them waiting.
+    static void FlushDeletes();
     void Pump(int turns);
     // Turns of the event loop until done() holds, at most maxTurns; whether
     // it came to hold.
