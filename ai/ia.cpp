@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "board/cell_pos.h"
+#include "board/compass.h"
 #include "board/game_area.h"
 #include "board/game_messages.h"
 #include "board/lumo_cell.h"
@@ -11,19 +12,6 @@
 #include "screen/work_zone.h"
 
 namespace {
-
-constexpr char Compass[4] = {'N', 'E', 'S', 'W'};
-
-char Back(char arrival)
-{
-    switch (arrival) {
-    case 'N': return 'S';
-    case 'S': return 'N';
-    case 'E': return 'W';
-    case 'W': return 'E';
-    default: return 0;
-    }
-}
 
 // The level's thresholds for a draw d of 0..99: d >= AnyCell's picks it,
 // then EnclosedCell's, then BestCell's, else EmptyCell. Level 1 plays any
@@ -243,7 +231,7 @@ bool TIA::RefineTarget(int& column, int& row, TLumoCell* cell, char arrival, int
     if (depth >= 2)
         return false;
 
-    const char back = Back(arrival);
+    const char back = Opposite(arrival);
     int best = 0, bestOwn = 0;
     bool marked[4] = {};
     int markedCount = 0;

@@ -2,23 +2,7 @@
 
 #include <initializer_list>
 
-namespace {
-
-// The opposite compass letter, or 0 for a letter that has none.
-char Opposite(char dir)
-{
-    switch (dir) {
-    case 'N': return 'S';
-    case 'S': return 'N';
-    case 'E': return 'W';
-    case 'W': return 'E';
-    default: return 0;
-    }
-}
-
-constexpr char Compass[4] = {'N', 'E', 'S', 'W'};
-
-}  // namespace
+#include "board/compass.h"
 
 TLumoCell::TLumoCell()
     : North(nullptr), East(nullptr), South(nullptr), West(nullptr), Pos(nullptr),

@@ -1,22 +1,10 @@
 #include <algorithm>
 
+#include "board/compass.h"
 #include "board/lumo_cell.h"
 #include "rules/dispatcher.h"
 
 namespace {
-
-constexpr char Compass[4] = {'N', 'E', 'S', 'W'};
-
-char Back(char arrival)
-{
-    switch (arrival) {
-    case 'N': return 'S';
-    case 'S': return 'N';
-    case 'E': return 'W';
-    case 'W': return 'E';
-    default: return 0;   // 'X', the starting cell, came from nowhere
-    }
-}
 
 // Influence looks through any cell that holds lumos and whose owner is not set.
 bool Passable(const TLumoCell* cell)
@@ -43,7 +31,7 @@ int TDispatcher::Influence(TLumoCell* cell, char arrival, int depth) const
 
     // At depth 1 a neighbour's Influence is its own count, so it is taken
     // here: the computer player rates every candidate this way at each turn.
-    const char back = Back(arrival);
+    const char back = Opposite(arrival);
     for (char d : Compass) {
         TLumoCell* nb = cell->GetNeighbour(d);
         if (d != back && nb && Passable(nb))
@@ -78,7 +66,7 @@ int TDispatcher::ChainLength(TLumoCell* cell, char arrival, int depth) const
     if (!cell->IsWhollyOwnedBy(p))
         return 0;
     int result = 1;
-    const char back = Back(arrival);
+    const char back = Opposite(arrival);
 
     if (depth == 0) {
         int best = 0;
