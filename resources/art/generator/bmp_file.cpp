@@ -5,19 +5,9 @@
 
 #include <cstdint>
 
+#include "resources/art/generator/little_endian.h"
+
 namespace {
-
-void PutU16(QByteArray& out, std::uint16_t v)
-{
-    out.append(static_cast<char>(v & 0xff));
-    out.append(static_cast<char>(v >> 8));
-}
-
-void PutU32(QByteArray& out, std::uint32_t v)
-{
-    for (int shift = 0; shift < 32; shift += 8)
-        out.append(static_cast<char>((v >> shift) & 0xff));
-}
 
 // BITMAPFILEHEADER and BITMAPINFOHEADER; rows are stored bottom-up.
 QByteArray Headers(int width, int height, int bits, std::uint32_t paletteEntries, std::uint32_t pixelBytes)

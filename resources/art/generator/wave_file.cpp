@@ -7,21 +7,7 @@
 #include <cmath>
 #include <cstdint>
 
-namespace {
-
-void PutU16(QByteArray& out, std::uint16_t v)
-{
-    out.append(static_cast<char>(v & 0xff));
-    out.append(static_cast<char>(v >> 8));
-}
-
-void PutU32(QByteArray& out, std::uint32_t v)
-{
-    for (int shift = 0; shift < 32; shift += 8)
-        out.append(static_cast<char>((v >> shift) & 0xff));
-}
-
-}  // namespace
+#include "resources/art/generator/little_endian.h"
 
 bool TWaveFile::Write(const std::vector<float>& samples, const QString& path)
 {
