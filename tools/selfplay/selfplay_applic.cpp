@@ -13,6 +13,9 @@ TSelfPlayApplic::TSelfPlayApplic(const TSelfPlayOptions& options, unsigned seed,
     MagnetMouse = false;
     Language = 1;
     SavedLanguage = 1;
+    // Nobody looks: the board still draws into its images, but nothing is put
+    // on a screen.
+    nCmdShow = SW_HIDE;
 }
 
 // The driver is ours: windows the game creates are the game's to delete.
