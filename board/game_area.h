@@ -65,6 +65,8 @@ public:
 private:
     // Whether the sheet and the back buffer are there to draw with.
     bool CanDraw() const;
+    // Posts a person's choice of cell and takes no other until the next BeginTurn.
+    void PostChoice(TLumoCell* cell);
 public:
 
     static const TResponseTable<TGameArea> Responses;

@@ -217,7 +217,17 @@ void TGameArea::EvLButtonDown(unsigned, const TPoint& point)
     // The cursor picture stays; the next move over this cell draws it afresh in
     // the colour of whoever is then to move.
     pos->Cell->HasCursor = 0;
-    Dispatcher->PostMessage(UM_CELLCHOSEN, reinterpret_cast<WPARAM>(pos->Cell), 0);
+    PostChoice(pos->Cell);
+}
+
+// One choice per turn: input that waited while a sound or a blink held the
+// thread arrives all at once, and a second press would be taken in the next
+// seat's turn, a computer player's too. The turn controller gives the view
+// the next turn (BeginTurn), also when it refuses this choice.
+void TGameArea::PostChoice(TLumoCell* cell)
+{
+    CurrentPlayer = 0;
+    Dispatcher->PostMessage(UM_CELLCHOSEN, reinterpret_cast<WPARAM>(cell), 0);
 }
 
 void TGameArea::KeyAction(int action)
@@ -225,8 +235,10 @@ void TGameArea::KeyAction(int action)
     if (!CursorCell || !Dispatcher)
         return;
     if (action == 4) {
+        if (CurrentPlayer <= 0)
+            return;   // this turn's choice is made already
         CursorCell->HasCursor = 0;
-        Dispatcher->PostMessage(UM_CELLCHOSEN, reinterpret_cast<WPARAM>(CursorCell), 0);
+        PostChoice(CursorCell);
         return;
     }
     static constexpr char Toward[4] = {'N', 'E', 'S', 'W'};

@@ -124,6 +124,41 @@ TEST_F(BoardInputTest, MouseClicksAndKeysDoNothingDuringAComputerPlayersTurn)
     EXPECT_EQ(Panel().CurrentSeat.Value, 2);
 }
 
+// Two presses can reach the board before the first choice does: input waits
+// while a sound or a blink holds the thread, and then comes all at once. Only
+// the first is the person's move; the second must not act in the next turn,
+// where a computer player would be asked to move twice.
+TEST_F(BoardInputTest, TwoChoicesMadeInOneTurnMakeOneMoveAndTheComputerPlayerIsAskedOnce)
+{
+    for (const bool byKey : {false, true}) {
+        ShowFixture(TwoSeats, 2);
+        auto* player = new TIA(&Zone(), 1, 2);
+        Zone().SetPlayer(2, player);
+        ASSERT_TRUE(player->Create());
+        Panel().StartTurn();   // seat 1, a person: the cursor is on its first lumo
+        if (byKey) {
+            Zone().PostMessage(WM_KEYDOWN, static_cast<WPARAM>(West), 1);
+            Game.Pump(3);
+            for (int press = 0; press < 2; ++press)
+                Zone().PostMessage(WM_KEYDOWN, static_cast<WPARAM>(Choose), 1);
+        } else {
+            for (int press = 0; press < 2; ++press)
+                Area().PostMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5 * 40 + 20, 20));
+        }
+        EXPECT_TRUE(Game.PumpUntil([&] { return Panel().CurrentSeat.Value == 1 && Area().CurrentPlayer == 1; }));
+        Game.Pump(20);   // anything still queued arrives
+
+        EXPECT_EQ(Pos(6, 1)->Cell->Slots[0], 1) << (byKey ? "keys" : "clicks");
+        EXPECT_EQ(Panel().Lumos[0], 2) << (byKey ? "keys" : "clicks");
+        EXPECT_EQ(Panel().Lumos[1], 2) << (byKey ? "keys" : "clicks");
+        // Asked once, it found a new best score; a second request would not have.
+        EXPECT_EQ(player->BestScore, 1) << (byKey ? "keys" : "clicks");
+        EXPECT_EQ(player->StaleRun, 0) << (byKey ? "keys" : "clicks");
+        Zone().SetPlayer(2, nullptr);
+        delete player;
+    }
+}
+
 TEST_F(BoardInputTest, MovingWithinACellRedrawsNothing)
 {
     ShowFixture(TwoSeats, 2);
