@@ -2,6 +2,8 @@
 
 #include "tests/screen/screen_fixture.h"
 
+#include "ai/ia.h"
+
 namespace {
 
 const char* const TwoSeats = R"(
@@ -250,6 +252,21 @@ TEST_F(PanelTest, ClickOnTheBarOfTheSeatToMoveGivesUpOnlyWhileAGameRuns)
     ASSERT_GE(sounds.size(), 2u);
     EXPECT_EQ(sounds[0], "IDWAV_GIVEUP");
     EXPECT_EQ(sounds.back(), "IDWAV_WINNER");
+}
+
+TEST_F(PanelTest, ClickOnTheBarOfAComputerPlayerToMoveGivesNothingUp)
+{
+    // A computer player whose window is never made: its turn request goes
+    // nowhere, so its turn lasts while the click arrives.
+    Zone().SetPlayer(1, new TIA(&Zone(), 2, 1));
+    StartTwoSeatGame();
+    ASSERT_EQ(Panel().PersonOrdinal(), -1);
+    Click(Panel(), 4 + 10, 40 * Rows() - 12);
+    EXPECT_EQ(Panel().GaveUp[0], 0);
+    EXPECT_EQ(Panel().Out[0], 0);
+    EXPECT_EQ(Panel().Running, 1);
+    EXPECT_EQ(Panel().CurrentSeat.Value, 1);
+    EXPECT_TRUE(SoundNames().empty());
 }
 
 TEST_F(PanelTest, GivingUpInAFourSeatGameShowsTheGaveUpLookAndPassesTheTurn)
