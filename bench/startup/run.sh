@@ -13,9 +13,7 @@ build="$root/build-app-bench"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# GCC 12 at -O3 reports false overlaps in std::string concatenation
-# (-Wrestrict); they are kept from failing this benchmark's build.
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS=-Wno-error=restrict >/dev/null
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$build" -j2 --target quorvane >/dev/null
 
 flags="-std=c++20 -O2 -Wall -Wextra -Werror"
