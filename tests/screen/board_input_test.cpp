@@ -9,14 +9,6 @@
 
 namespace {
 
-const char* const TwoSeats = R"(
-    . . . . . . 1
-    . J . . . J .
-    . . . J . . .
-    . J . . . J .
-    2 . . . . . .
-)";
-
 // Seat 1's default keys (row 1).
 constexpr int North = 'Z', East = 'D', South = 'X', West = 'Q', Choose = 'S';
 

@@ -6,14 +6,6 @@
 
 namespace {
 
-const char* const TwoSeats = R"(
-    . . . . . . 1
-    . J . . . J .
-    . . . J . . .
-    . J . . . J .
-    2 . . . . . .
-)";
-
 // Inside the Start button, on its face; and a point of the panel far from it.
 constexpr int InsideX = 18 + 40, InsideY = 10 + 20;
 constexpr int AwayX = 60, AwayY = 100;

@@ -18,6 +18,15 @@
 #include "tests/board/board_fixture.h"
 #include "tests/board/game_harness.h"
 
+// The default 5 x 7 board at the start of a two-seat game.
+inline const char* const TwoSeats = R"(
+    . . . . . . 1
+    . J . . . J .
+    . . . J . . .
+    . J . . . J .
+    2 . . . . . .
+)";
+
 // The whole program's windows (offscreen), driven through posted messages, with
 // the pixels read back from the board's and the panel's back buffers.
 class ScreenTest : public ::testing::Test {
