@@ -3,12 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "app/text_table.h"
@@ -16,6 +14,7 @@
 #include "platform/registry.h"
 #include "resources/templates/game_dialog_templates.h"
 #include "tests/support/message_box_recorder.h"
+#include "tests/support/test_folder.h"
 
 // Every app test runs in a folder of its own, which is also the current
 // directory (the game opens its files there) and holds the settings home.
@@ -23,28 +22,15 @@ class AppFixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        Dir = std::filesystem::temp_directory_path() /
-              ("quorvane_app_" + std::to_string(getpid()) + "_" + info->test_suite_name() + "_" + info->name());
-        std::filesystem::remove_all(Dir);
-        std::filesystem::create_directories(Dir / "config");
-        Before = std::filesystem::current_path();
-        std::filesystem::current_path(Dir);
-        if (const char* old = std::getenv("XDG_CONFIG_HOME"))
-            OldConfig = old;
-        setenv("XDG_CONFIG_HOME", (Dir / "config").c_str(), 1);
+        Folder.Enter("quorvane_app");
+        Dir = Folder.Path();
         TextTable::Clear();
         RegisterGameDialogTemplates();
     }
 
     void TearDown() override
     {
-        if (OldConfig)
-            setenv("XDG_CONFIG_HOME", OldConfig->c_str(), 1);
-        else
-            unsetenv("XDG_CONFIG_HOME");
-        std::filesystem::current_path(Before);
-        std::filesystem::remove_all(Dir);
+        Folder.Leave();
         TextTable::Clear();
     }
 
@@ -106,6 +92,5 @@ protected:
     std::filesystem::path Dir;
 
 private:
-    std::filesystem::path Before;
-    std::optional<std::string> OldConfig;
+    testsupport::TTestFolder Folder;
 };

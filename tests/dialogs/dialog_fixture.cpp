@@ -7,9 +7,7 @@
 #include <QWidget>
 
 #include <cstdio>
-#include <cstdlib>
 #include <fstream>
-#include <unistd.h>
 
 #include "app/text_table.h"
 #include "board/game_area.h"
@@ -26,17 +24,10 @@
 
 void DialogFixture::SetUp()
 {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    Dir = std::filesystem::temp_directory_path() /
-          ("quorvane_dialogs_" + std::to_string(getpid()) + "_" + info->test_suite_name() + "_" + info->name());
-    std::filesystem::remove_all(Dir);
+    Folder.Enter("quorvane_dialogs");
+    Dir = Folder.Path();
     std::filesystem::create_directories(Dir / "config" / "Zeltrimo");
     std::ofstream(Dir / "config" / "Zeltrimo" / "Quorvane.conf").close();
-    Before = std::filesystem::current_path();
-    std::filesystem::current_path(Dir);
-    if (const char* old = std::getenv("XDG_CONFIG_HOME"))
-        OldConfig = old;
-    setenv("XDG_CONFIG_HOME", (Dir / "config").c_str(), 1);
     testsupport::ClearMessageBoxes();
     ClearRecordedSounds();
 
@@ -62,12 +53,7 @@ void DialogFixture::TearDown()
     App.WorkZone = nullptr;
     Pump();
     ClearSystemMetricOverrides();
-    if (OldConfig)
-        setenv("XDG_CONFIG_HOME", OldConfig->c_str(), 1);
-    else
-        unsetenv("XDG_CONFIG_HOME");
-    std::filesystem::current_path(Before);
-    std::filesystem::remove_all(Dir);
+    Folder.Leave();
     TextTable::Clear();
 }
 

@@ -11,6 +11,7 @@
 #include "app/lumo_applic.h"
 #include "platform/decorated_frame.h"
 #include "platform/message_box.h"
+#include "tests/support/test_folder.h"
 
 class TDialog;
 class TWindow;
@@ -58,8 +59,7 @@ public:
     std::filesystem::path Dir;
 
 private:
-    std::filesystem::path Before;
-    std::optional<std::string> OldConfig;
+    testsupport::TTestFolder Folder;
 };
 
 // X keycodes (evdev code + 8) of the keys the tests press, US layout.
