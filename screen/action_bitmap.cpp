@@ -44,10 +44,10 @@ void TActionBitmap::SetOffset(int x, int y)
     OffsetY = y;
 }
 
-void TActionBitmap::AddEntries(int kind, std::initializer_list<int32_t> values)
+void TActionBitmap::AddEntries(int kind, std::span<const int32_t> values)
 {
-    const int32_t* next = values.begin();
-    const int32_t* const end = values.end();
+    const int32_t* next = values.data();
+    const int32_t* const end = values.data() + values.size();
     // Reads a group of n values; false when the list ran out before it was complete.
     const auto read = [&](int32_t* group, int n) {
         if (end - next < n)

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <span>
 
 class TWindow;
 class TBitmap;
@@ -46,7 +47,11 @@ public:
     // Kind 2: the hit areas (groups of left, top, right, bottom until a left of
     // -1), each widened by one pixel to the right and down. Each call replaces
     // the list of its kind. A list that ends without its -1 just ends.
-    void AddEntries(int kind, std::initializer_list<int32_t> values);
+    void AddEntries(int kind, std::span<const int32_t> values);
+    void AddEntries(int kind, std::initializer_list<int32_t> values)
+    {
+        AddEntries(kind, std::span<const int32_t>(values.begin(), values.size()));
+    }
     void SetHoverPictures(int in, int out);
     void SetPressPictures(int press, int release);
 

@@ -3,6 +3,7 @@
 // and on BackBuffer, from which Paint restores the window.
 
 #include <algorithm>
+#include <iterator>
 
 #include "board/game_area.h"
 #include "platform/bitmap.h"
@@ -12,6 +13,7 @@
 #include "platform/system_metrics.h"
 #include "rules/dispatcher.h"
 #include "screen/action_bitmap.h"
+#include "screen/start_button_shape.h"
 
 namespace {
 constexpr int PanelWidth = 120;
@@ -36,18 +38,11 @@ void TDispatcher::SetupStartButton()
         17, 13, 0, 208, 47, 219,      // 3: the orange caption
         -1, 0, 0, 0, 0, 0,
     });
-    // The oval face, traced as rectangles.
-    StartButton->AddEntries(2, {
-        14, 3, 63, 34,  5, 8, 13, 28,   26, 0, 51, 2,   64, 8, 72, 29,  29, 35, 48, 38,  17, 2, 21, 2,
-        52, 1, 56, 2,   64, 5, 67, 7,   73, 12, 76, 25, 64, 30, 68, 32, 49, 35, 54, 37,  34, 39, 43, 39,
-        23, 35, 28, 37, 9, 29, 13, 32,  1, 12, 3, 25,   10, 5, 13, 7,   57, 2, 60, 2,    64, 4, 65, 4,
-        68, 6, 69, 7,   70, 7, 70, 7,   73, 10, 74, 11, 73, 9, 73, 9,   75, 11, 75, 11,  77, 14, 77, 24,
-        78, 16, 78, 22, 73, 26, 75, 27, 73, 28, 74, 28, 69, 30, 71, 30, 69, 31, 70, 31,  64, 33, 66, 33,
-        64, 34, 64, 34, 55, 35, 61, 35, 55, 36, 58, 36, 16, 35, 22, 35, 19, 36, 22, 36,  11, 33, 13, 33,
-        13, 34, 13, 34, 7, 29, 8, 31,   6, 29, 6, 30,   5, 29, 5, 29,   3, 26, 3, 28,    2, 26, 2, 27,
-        0, 14, 0, 24,   2, 11, 3, 11,   3, 10, 3, 10,   7, 7, 9, 7,     8, 6, 9, 6,      12, 4, 13, 4,
-        -1, 0, 0, 0,
-    });
+    // The rectangles of the table, then the -1 that ends the list.
+    int32_t hitAreas[std::size(StartHitAreas) * 4 + 4] = {};
+    std::copy(&StartHitAreas[0][0], &StartHitAreas[0][0] + std::size(StartHitAreas) * 4, hitAreas);
+    hitAreas[std::size(StartHitAreas) * 4] = -1;
+    StartButton->AddEntries(2, hitAreas);
     StartButton->SetHoverPictures(3, 2);   // orange when the pointer enters, grey when it leaves
     StartButton->SetPressPictures(2, 3);   // grey while pressed, orange on release
 }
