@@ -14,9 +14,8 @@
 #include "board/game_area.h"
 #include "board/lumo_cell.h"
 #include "platform/calendar_time.h"
-#include "platform/decorated_frame.h"
 #include "rules/dispatcher.h"
-#include "screen/work_zone.h"
+#include "tests/board/game_harness.h"
 #include "tools/selfplay/selfplay_applic.h"
 #include "tools/selfplay/selfplay_options.h"
 
@@ -94,26 +93,20 @@ TCommandResult RunSelfPlay(const std::string& arguments)
     return result;
 }
 
-// The game's own board and rules, to judge a logged game with: the main window
-// with its work zone, board and turn controller, without a message loop.
+// The game's own board and rules, to judge a logged game with.
 class ReplayBoard {
 public:
     ReplayBoard(int rows, int columns, int seats)
     {
-        App.PlaySounds = App.ShowCells = App.MagnetMouse = false;
-        App.WorkZone = new TWorkZone(&App);
-        App.Frame = new TDecoratedFrame(nullptr, "Quorvane", App.WorkZone);
         Area().Rows = rows;
         Area().Columns = columns;
         Area().HumanPlayers = 0;
         Area().ComputerPlayers = seats;
-        App.Frame->Create();
         Area().BuildBoard();
     }
-    ~ReplayBoard() { delete App.Frame; }
 
-    TGameArea& Area() { return *App.WorkZone->GameArea; }
-    TDispatcher& Dispatcher() { return *App.WorkZone->Dispatcher; }
+    TGameArea& Area() { return *Game.Area; }
+    TDispatcher& Dispatcher() { return *Game.Dispatcher; }
 
     // Writes a logged board (one line a row) into the cells; false when a line
     // does not fit the board, or a junction stands where the board has none.
@@ -133,9 +126,10 @@ public:
         return pos == nullptr;
     }
 
-    TLumoCell* CellAt(int column, int row) { return Area().PosAt(column, row)->Cell; }
+    TLumoCell* CellAt(int column, int row) { return Game.Cell(column, row); }
 
-    TLumoApplic App;
+private:
+    TGameHarness Game;
 };
 
 }  // namespace
