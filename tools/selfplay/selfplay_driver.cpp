@@ -70,8 +70,7 @@ void TSelfPlayDriver::EvNextGame()
     ClearRecordedSounds();
     MoveMicros.clear();
     MoveLog.BeginGame(Game, Options.Seats, Options.Level, seed);
-    GameStart = LastMove = TClock::now();
-    WorkZone->Dispatcher->NewGame();
+    WorkZone->Dispatcher->NewGame();   // the clocks start in GameStarted
 }
 
 void TSelfPlayDriver::GameStarted()
