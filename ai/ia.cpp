@@ -205,7 +205,7 @@ void TIA::EvYourTurn(WPARAM, LPARAM)
         }
     }
 
-    Dispatcher->PostMessage(UM_CELLCHOSEN, reinterpret_cast<WPARAM>(chosen), 0);
+    Dispatcher->PostMessage(UM_CELLCHOSEN, reinterpret_cast<WPARAM>(chosen), static_cast<LPARAM>(Dispatcher->Turn));
 
     // A seat left with a single cell for so long only drags the game on, and
     // so does one whose score no longer grows (see StaleLimit). The give-up

@@ -33,7 +33,8 @@ public:
     // no game starts), discarding a running one.
     void NewGame();
     void StartTurn();
-    void EvCellChosen(TLumoCell* cell);   // UM_CELLCHOSEN
+    // UM_CELLCHOSEN: the cell, and the turn it was chosen in (Turn when it was posted).
+    void EvCellChosen(TLumoCell* cell, uint32_t turn);
     void NextTurn();
     // The board was rebuilt: from now on choices are for the new board.
     void EvBoardRebuilt(uint32_t generation);   // UM_BOARDREBUILT
@@ -123,6 +124,11 @@ public:
 
     // The generation of the board that choices are for; see EvBoardRebuilt.
     uint32_t AcceptedGeneration;
+
+    // Counts the turns given out (each StartTurn). A choice carries the count
+    // of the turn it was made in, and one made for a turn that has ended is
+    // dropped (see EvCellChosen).
+    uint32_t Turn;
 
     // Watches the game when set (the self-play tool); the game runs without one.
     TGameObserver* Observer;

@@ -25,7 +25,7 @@ TDispatcher::TDispatcher(TWorkZone* parent, TGameArea* area)
     : TWindow(parent, nullptr), WorkZone(parent), GameArea(area), Pictures(nullptr), BackBuffer(nullptr),
       StartTime(0), EndTime(0), Elapsed(0), Running(0), SeatCount(0), Level(2), CurrentSeat(1, 3),
       Out{}, GaveUp{}, BarHover{}, Lumos{}, OwnerPoints{}, GaugeLumos{}, GaugeOwner{}, StartButton(nullptr),
-      BackBufferBitmap(nullptr), AcceptedGeneration(0), Observer(nullptr)
+      BackBufferBitmap(nullptr), AcceptedGeneration(0), Turn(0), Observer(nullptr)
 {
     Responds(Responses);
     Attr.Style |= WS_DLGFRAME;
@@ -150,6 +150,7 @@ void TDispatcher::StartTurn()
         s = CurrentSeat.Value;
     }
 
+    ++Turn;
     DrawSeatBar(s, Lit);
     UpdateGauges();
 
@@ -174,12 +175,18 @@ void TDispatcher::EvBoardRebuilt(uint32_t generation)
     AcceptedGeneration = generation;
 }
 
-void TDispatcher::EvCellChosen(TLumoCell* cell)
+// A choice counts only in the turn it was made for. A computer player posts
+// its choice and the seat's bar can be clicked before the choice arrives: the
+// seat gives up and the turn passes, and the choice, still in the queue, must
+// not be played as the next seat's move.
+void TDispatcher::EvCellChosen(TLumoCell* cell, uint32_t turn)
 {
     if (Running == 0)
         return;
     if (AcceptedGeneration != GameArea->BoardGeneration)
         return;   // made on an earlier board
+    if (turn != Turn)
+        return;   // made for a turn that has ended
 
     const int s = CurrentSeat.Value;
     if (WorkZone->GetPlayer(s))

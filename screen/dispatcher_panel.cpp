@@ -264,11 +264,11 @@ void TDispatcher::EvLButtonDown(unsigned, const TPoint& point)
         NewGame();
         return;
     }
-    // Only a person gives up, and only for a seat a person plays. A click during
-    // a computer player's turn may arrive after it has posted its choice; giving
-    // its seat up then would hand that choice to the next seat as its move.
+    // The click gives up for whichever seat is to move, a computer player's too.
+    // A choice that seat has already posted is then dropped, since its turn has
+    // ended (EvCellChosen).
     const int s = CurrentSeat.Value;
-    if (s >= 1 && s <= 4 && OnSeatBar(point) && Running == 1 && PersonOrdinal() != -1) {
+    if (s >= 1 && s <= 4 && OnSeatBar(point) && Running == 1) {
         DrawBarFrame(s, Normal);
         EvGiveUp(s);
         NextTurn();

@@ -227,7 +227,7 @@ void TGameArea::EvLButtonDown(unsigned, const TPoint& point)
 void TGameArea::PostChoice(TLumoCell* cell)
 {
     CurrentPlayer = 0;
-    Dispatcher->PostMessage(UM_CELLCHOSEN, reinterpret_cast<WPARAM>(cell), 0);
+    Dispatcher->PostMessage(UM_CELLCHOSEN, reinterpret_cast<WPARAM>(cell), static_cast<LPARAM>(Dispatcher->Turn));
 }
 
 void TGameArea::KeyAction(int action)

@@ -112,12 +112,12 @@ TEST_F(GameFlow, BlockedSeatDropsOutAndIsNeverAskedAgain)
         . . . .
         4 . . .
     )", 4);
-    game.Dispatcher->EvCellChosen(game.Cell(2, 1));
+    game.Dispatcher->EvCellChosen(game.Cell(2, 1), game.Dispatcher->Turn);
     EXPECT_EQ(game.Dispatcher->Out[1], 1);
     EXPECT_EQ(game.Dispatcher->CurrentSeat.Value, 3);
-    game.Dispatcher->EvCellChosen(game.Cell(4, 2));
+    game.Dispatcher->EvCellChosen(game.Cell(4, 2), game.Dispatcher->Turn);
     EXPECT_EQ(game.Dispatcher->CurrentSeat.Value, 4);
-    game.Dispatcher->EvCellChosen(game.Cell(1, 2));
+    game.Dispatcher->EvCellChosen(game.Cell(1, 2), game.Dispatcher->Turn);
     EXPECT_EQ(game.Dispatcher->CurrentSeat.Value, 1);
     EXPECT_EQ(game.Dispatcher->Out[1], 1);
 }
@@ -128,7 +128,7 @@ TEST_F(GameFlow, TwoSeatGameEndsWhenTheOtherSeatCannotMove)
         111 2 .
         .   . .
     )", 2);
-    game.Dispatcher->EvCellChosen(game.Cell(1, 1));   // captures seat 2's only lumo
+    game.Dispatcher->EvCellChosen(game.Cell(1, 1), game.Dispatcher->Turn);   // captures seat 2's only lumo
     EXPECT_EQ(game.Dispatcher->Running, 0);
     EXPECT_EQ(game.Dispatcher->Out[1], 1);
     EXPECT_EQ(game.Dispatcher->Lumos[1], 0);
@@ -138,7 +138,7 @@ TEST_F(GameFlow, ChoiceWhileNoGameRunsIsDropped)
 {
     game.StartFixtureGame("1 . .", 2);
     game.Dispatcher->Running = 0;
-    game.Dispatcher->EvCellChosen(game.Cell(2, 1));
+    game.Dispatcher->EvCellChosen(game.Cell(2, 1), game.Dispatcher->Turn);
     EXPECT_EQ(DescribeBoard(*game.Area), "1 . .\n");
 }
 

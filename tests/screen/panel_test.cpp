@@ -246,19 +246,40 @@ TEST_F(PanelTest, ClickOnTheBarOfTheSeatToMoveGivesUpOnlyWhileAGameRuns)
     EXPECT_EQ(sounds.back(), "IDWAV_WINNER");
 }
 
-TEST_F(PanelTest, ClickOnTheBarOfAComputerPlayerToMoveGivesNothingUp)
+TEST_F(PanelTest, ClickOnTheBarOfAComputerPlayerToMoveGivesItUpAndDropsTheChoiceItHasQueued)
 {
-    // A computer player whose window is never made: its turn request goes
-    // nowhere, so its turn lasts while the click arrives.
-    Zone().SetPlayer(1, new TIA(&Zone(), 2, 1));
-    StartTwoSeatGame();
-    ASSERT_EQ(Panel().PersonOrdinal(), -1);
-    Click(Panel(), 4 + 10, 40 * Rows() - 12);
-    EXPECT_EQ(Panel().GaveUp[0], 0);
-    EXPECT_EQ(Panel().Out[0], 0);
-    EXPECT_EQ(Panel().Running, 1);
-    EXPECT_EQ(Panel().CurrentSeat.Value, 1);
-    EXPECT_TRUE(SoundNames().empty());
+    // Seat 1's only candidate, (4, 2), is a cell seat 2 may choose as well:
+    // played in seat 2's turn, the queued choice would give seat 2 a lumo there.
+    const char* const board = R"(
+        . . 3 *111
+        . . . .
+        4 . . 2
+    )";
+    struct Case {
+        bool click;
+        int seat1In42, seat2In42, seatToMove, seat1Out;
+    };
+    for (const Case& c : {Case{false, 1, 0, 2, 0}, Case{true, 0, 0, 2, 1}}) {
+        delete Zone().GetPlayer(1);
+        ShowFixture(board, 4);
+        // Its window is never made, so the turn request goes nowhere and the
+        // test hands it the turn itself.
+        TIA* player = new TIA(&Zone(), 1, 1);
+        Zone().SetPlayer(1, player);
+        Panel().StartTurn();
+        player->EvYourTurn(0, 0);   // posts its choice
+        if (c.click)   // handled before the choice is taken from the queue
+            Panel().EvLButtonDown(MK_LBUTTON, TPoint(4 + 10, 40 * Rows() - 12));
+        Game.Pump(3);
+        EXPECT_EQ(Game.Cell(4, 2)->CountLumosOf(1), c.seat1In42) << c.click;
+        EXPECT_EQ(Game.Cell(4, 2)->CountLumosOf(2), c.seat2In42) << c.click;
+        EXPECT_EQ(Panel().CurrentSeat.Value, c.seatToMove) << c.click;
+        EXPECT_EQ(Panel().Out[0], c.seat1Out) << c.click;
+        EXPECT_EQ(Panel().GaveUp[0], c.seat1Out) << c.click;
+        EXPECT_EQ(Panel().Running, 1) << c.click;
+        EXPECT_TRUE(Lit(1)) << c.click;
+    }
+    EXPECT_TRUE(GaveUpOverDim(0));
 }
 
 TEST_F(PanelTest, GivingUpInAFourSeatGameShowsTheGaveUpLookAndPassesTheTurn)
