@@ -15,7 +15,7 @@ class TWinners;
 // everything that must happen before it shows (language, texts, settings,
 // splash, high-score file), holds the settings, and answers the menu.
 //
-// Menu commands 50001 to 50013 are answered here, in TLumoApplic's response
+// The menu commands (app/command_ids.h) are answered here, in TLumoApplic's response
 // table, not in TWorkZone's: the frame hands a command that no window takes
 // on to the application. TWorkZone's F1 key calls CmHelpContents directly.
 class TLumoApplic : public TApplication {
@@ -25,7 +25,7 @@ public:
 
     TDecoratedFrame* Frame = nullptr;       // the main window
     TWorkZone* WorkZone = nullptr;          // the frame's client window
-    TPlayerKey* PlayerKeyDialog = nullptr;  // while command 50003 runs it
+    TPlayerKey* PlayerKeyDialog = nullptr;  // while CM_PLAYERKEYS runs it
     bool ShowSplash = true;                 // setting "Show splash"
     bool PlaySounds = true;                 // setting "Play sounds"
     bool ShowCells = true;                  // setting "Show cells"
@@ -55,16 +55,16 @@ public:
     void ShowHighScores();
 
     // Menu commands.
-    void CmNewGame();       // 50001
-    void CmPlayerKeys();    // 50003
-    void CmStartGame();     // 50004
-    void CmHighScores();    // 50005
-    void CmOptions();       // 50006
-    void CmQuit();          // 50007
-    void CmHelpContents();  // 50009, and F1 in the work zone
-    void CmHelpTopic();     // 50010
-    void CmAboutTeam();     // 50012
-    void CmAboutLumo();     // 50013
+    void CmNewGame();
+    void CmPlayerKeys();
+    void CmStartGame();
+    void CmHighScores();
+    void CmOptions();
+    void CmQuit();
+    void CmHelpContents();  // also F1 in the work zone
+    void CmHelpTopic();
+    void CmAboutTeam();
+    void CmAboutLumo();
 
     static const TResponseTable<TLumoApplic> Responses;
 

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "app/command_ids.h"
 #include "app/lumo_applic.h"
 #include "dialogs/about_lumo.h"
 #include "dialogs/about_team.h"
@@ -15,16 +16,16 @@
 #include "screen/work_zone.h"
 
 const TResponseTable<TLumoApplic> TLumoApplic::Responses{
-    OnCommand(50001, &TLumoApplic::CmNewGame),
-    OnCommand(50003, &TLumoApplic::CmPlayerKeys),
-    OnCommand(50004, &TLumoApplic::CmStartGame),
-    OnCommand(50005, &TLumoApplic::CmHighScores),
-    OnCommand(50006, &TLumoApplic::CmOptions),
-    OnCommand(50007, &TLumoApplic::CmQuit),
-    OnCommand(50009, &TLumoApplic::CmHelpContents),
-    OnCommand(50010, &TLumoApplic::CmHelpTopic),
-    OnCommand(50012, &TLumoApplic::CmAboutTeam),
-    OnCommand(50013, &TLumoApplic::CmAboutLumo),
+    OnCommand(CM_NEWGAME, &TLumoApplic::CmNewGame),
+    OnCommand(CM_PLAYERKEYS, &TLumoApplic::CmPlayerKeys),
+    OnCommand(CM_STARTGAME, &TLumoApplic::CmStartGame),
+    OnCommand(CM_HIGHSCORES, &TLumoApplic::CmHighScores),
+    OnCommand(CM_OPTIONS, &TLumoApplic::CmOptions),
+    OnCommand(CM_QUIT, &TLumoApplic::CmQuit),
+    OnCommand(CM_HELPCONTENTS, &TLumoApplic::CmHelpContents),
+    OnCommand(CM_HELPTOPIC, &TLumoApplic::CmHelpTopic),
+    OnCommand(CM_ABOUTTEAM, &TLumoApplic::CmAboutTeam),
+    OnCommand(CM_ABOUTLUMO, &TLumoApplic::CmAboutLumo),
 };
 
 void TLumoApplic::CmNewGame()

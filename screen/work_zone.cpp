@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ai/ia.h"
+#include "app/command_ids.h"
 #include "app/lumo_applic.h"
 #include "app/text_table.h"
 #include "app/utf8_cut.h"
@@ -89,20 +90,20 @@ void TWorkZone::BuildMenu()
     GameMenu = new TMenu;
     HelpMenu = new TMenu;
 
-    GameMenu->AppendMenu(MF_STRING, 50001, TextTable::Text(2));
-    GameMenu->AppendMenu(MF_STRING, 50003, TextTable::Text(3));
-    GameMenu->AppendMenu(MF_STRING, 50004, TextTable::Text(4));
-    GameMenu->AppendMenu(MF_STRING, 50005, TextTable::Text(5));
+    GameMenu->AppendMenu(MF_STRING, CM_NEWGAME, TextTable::Text(2));
+    GameMenu->AppendMenu(MF_STRING, CM_PLAYERKEYS, TextTable::Text(3));
+    GameMenu->AppendMenu(MF_STRING, CM_STARTGAME, TextTable::Text(4));
+    GameMenu->AppendMenu(MF_STRING, CM_HIGHSCORES, TextTable::Text(5));
     GameMenu->AppendMenu(MF_SEPARATOR);
-    GameMenu->AppendMenu(MF_STRING, 50006, TextTable::Text(6));
+    GameMenu->AppendMenu(MF_STRING, CM_OPTIONS, TextTable::Text(6));
     GameMenu->AppendMenu(MF_SEPARATOR);
-    GameMenu->AppendMenu(MF_STRING, 50007, TextTable::Text(7));
+    GameMenu->AppendMenu(MF_STRING, CM_QUIT, TextTable::Text(7));
 
-    HelpMenu->AppendMenu(MF_STRING, 50009, TextTable::Text(8));
-    HelpMenu->AppendMenu(MF_STRING, 50010, TextTable::Text(9));
+    HelpMenu->AppendMenu(MF_STRING, CM_HELPCONTENTS, TextTable::Text(8));
+    HelpMenu->AppendMenu(MF_STRING, CM_HELPTOPIC, TextTable::Text(9));
     HelpMenu->AppendMenu(MF_SEPARATOR);
-    HelpMenu->AppendMenu(MF_STRING, 50013, TextTable::Text(12));
-    HelpMenu->AppendMenu(MF_STRING, 50012, TextTable::Text(11));
+    HelpMenu->AppendMenu(MF_STRING, CM_ABOUTLUMO, TextTable::Text(12));
+    HelpMenu->AppendMenu(MF_STRING, CM_ABOUTTEAM, TextTable::Text(11));
     if (frame)
         frame->SetCaption(TextTable::Text(1));
 

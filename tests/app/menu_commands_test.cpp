@@ -1,8 +1,9 @@
 // The menu commands, sent to the main window as the menu sends them, in a
 // whole running program: each dialog command runs its dialog over the main
-// window, 50004 starts a game, 50007 ends the run; the help commands open the
+// window, CM_STARTGAME starts a game, CM_QUIT ends the run; the help commands open the
 // help viewer on the file of the language in use.
 
+#include "app/command_ids.h"
 #include "app/lumo_applic.h"
 
 #include <gtest/gtest.h>
@@ -95,19 +96,19 @@ TEST_F(MenuCommandsTest, EachDialogCommandRunsItsDialogOverTheMainWindowAndStart
     bool keysDialogReleased = false;
     bool gameRunning = false;
     RunScript({
-        Command(50001), CloseWhenUp<TNewGame>(IDCANCEL, seen),
-        Command(50003),
+        Command(CM_NEWGAME), CloseWhenUp<TNewGame>(IDCANCEL, seen),
+        Command(CM_PLAYERKEYS),
         CloseWhenUp<TPlayerKey>(20013, seen,
                                 [&](TLumoApplic& app, TPlayerKey& d) { keysDialogHeld = app.PlayerKeyDialog == &d; }),
         [&](TLumoApplic& app) { return keysDialogReleased = !TDialog::GetActiveModal() && !app.PlayerKeyDialog; },
-        Command(50005), CloseWhenUp<THighScores>(IDOK, seen),
-        Command(50006), CloseWhenUp<TOptions>(20005, seen),
-        Command(50013), CloseWhenUp<TAboutLumo>(IDCANCEL, seen),
-        Command(50012), CloseWhenUp<TAboutTeam>(IDCANCEL, seen),
-        Command(50001), CloseWhenUp<TNewGame>(IDCANCEL, seen),
-        Command(50004),
+        Command(CM_HIGHSCORES), CloseWhenUp<THighScores>(IDOK, seen),
+        Command(CM_OPTIONS), CloseWhenUp<TOptions>(20005, seen),
+        Command(CM_ABOUTLUMO), CloseWhenUp<TAboutLumo>(IDCANCEL, seen),
+        Command(CM_ABOUTTEAM), CloseWhenUp<TAboutTeam>(IDCANCEL, seen),
+        Command(CM_NEWGAME), CloseWhenUp<TNewGame>(IDCANCEL, seen),
+        Command(CM_STARTGAME),
         [&](TLumoApplic& app) { return gameRunning = app.WorkZone->Dispatcher->Running == 1; },
-        Command(50007),
+        Command(CM_QUIT),
     });
     EXPECT_EQ(seen, (std::vector<std::string>{typeid(TNewGame).name(), typeid(TPlayerKey).name(),
                                               typeid(THighScores).name(), typeid(TOptions).name(),
@@ -115,7 +116,7 @@ TEST_F(MenuCommandsTest, EachDialogCommandRunsItsDialogOverTheMainWindowAndStart
                                               typeid(TNewGame).name()}));
     EXPECT_TRUE(keysDialogHeld) << "PlayerKeyDialog holds the player keys dialog while it runs";
     EXPECT_TRUE(keysDialogReleased) << "and is null again once it closed";
-    EXPECT_TRUE(gameRunning) << "50004 starts a game";
+    EXPECT_TRUE(gameRunning) << "CM_STARTGAME starts a game";
 }
 
 TEST_F(MenuCommandsTest, HelpCommandsOpenTheHelpFileOfTheLanguageInUseAtItsContentsAndAtContextOne)
@@ -128,19 +129,19 @@ TEST_F(MenuCommandsTest, HelpCommandsOpenTheHelpFileOfTheLanguageInUseAtItsConte
         WriteNumberedLanguage(c.language);
         std::string contentsFile, contentsAnchor, topicFile, topicAnchor;
         RunScript({
-            Command(50009),
+            Command(CM_HELPCONTENTS),
             [&](TLumoApplic&) {
                 contentsFile = THelpViewer::Instance().CurrentFile();
                 contentsAnchor = THelpViewer::Instance().CurrentAnchor();
                 return THelpViewer::Instance().IsShown();
             },
-            Command(50010),
+            Command(CM_HELPTOPIC),
             [&](TLumoApplic&) {
                 topicFile = THelpViewer::Instance().CurrentFile();
                 topicAnchor = THelpViewer::Instance().CurrentAnchor();
                 return true;
             },
-            Command(50007),
+            Command(CM_QUIT),
         });
         THelpViewer::Instance().Close();
         const std::string expected = (Dir / "Help" / c.file).string();

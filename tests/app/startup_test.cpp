@@ -23,6 +23,7 @@
 #include <thread>
 #include <unistd.h>
 
+#include "app/command_ids.h"
 #include "app/lumo_applic.h"
 #include "dialogs/language.h"
 #include "platform/decorated_frame.h"
@@ -176,7 +177,7 @@ TStartUp StartInProcess(int languageButton)
             seen.LanguageDialogShown = true;
         } else if (app.Frame && app.Frame->IsWindow() && app.Frame->IsWindowVisible() && seen.Caption.empty()) {
             seen.Caption = app.Frame->GetWindowTextString();
-            app.Frame->PostMessage(WM_COMMAND, 50007);
+            app.Frame->PostMessage(WM_COMMAND, CM_QUIT);
         }
     });
     driver.start(20);

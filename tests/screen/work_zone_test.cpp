@@ -5,6 +5,7 @@
 #include <type_traits>
 
 #include "ai/ia.h"
+#include "app/command_ids.h"
 #include "app/text_table.h"
 #include "platform/decorated_frame.h"
 #include "platform/help_viewer.h"
@@ -148,9 +149,9 @@ TEST_F(WorkZoneTest, TheMenuCarriesTheCommandsInOrderWithTheTextTablesTexts)
             EXPECT_EQ(shown.Text, TextTable::Text(item.text)) << item.id;
         }
     };
-    check(*bar->Items()[0].Popup, {{50001, 2}, {50003, 3}, {50004, 4}, {50005, 5}, {0, 0}, {50006, 6}, {0, 0},
-                                   {50007, 7}});
-    check(*bar->Items()[1].Popup, {{50009, 8}, {50010, 9}, {0, 0}, {50013, 12}, {50012, 11}});
+    check(*bar->Items()[0].Popup, {{CM_NEWGAME, 2}, {CM_PLAYERKEYS, 3}, {CM_STARTGAME, 4}, {CM_HIGHSCORES, 5}, {0, 0}, {CM_OPTIONS, 6}, {0, 0},
+                                   {CM_QUIT, 7}});
+    check(*bar->Items()[1].Popup, {{CM_HELPCONTENTS, 8}, {CM_HELPTOPIC, 9}, {0, 0}, {CM_ABOUTLUMO, 12}, {CM_ABOUTTEAM, 11}});
     EXPECT_EQ(Game.Frame->GetWindowTextString(), TextTable::Text(1));
     EXPECT_FALSE(std::string(TextTable::Text(2)).empty());
     TextTable::Clear();
