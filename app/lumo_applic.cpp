@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "app/text_table.h"
+#include "dialogs/dialog_ids.h"
 #include "dialogs/language.h"
 #include "dialogs/splash.h"
 #include "platform/decorated_frame.h"
@@ -66,7 +67,7 @@ void TLumoApplic::InitMainWindow()
     if (Language == 5) {
         // First start: the choice is stored at once, before the settings are
         // read, so a stored "Show splash" of 0 turns back to 1 here.
-        TLanguage* dialog = new TLanguage(nullptr, 1010);
+        TLanguage* dialog = new TLanguage(nullptr, IDD_LANGUAGE);
         dialog->Execute();
         SavedLanguage = dialog->Choice;
         Language = dialog->Choice >= 1 && dialog->Choice <= 3 ? dialog->Choice : 1;
@@ -94,7 +95,7 @@ void TLumoApplic::InitMainWindow()
     if (ShowSplash) {
         // Start-up waits without handling messages; the splash is painted
         // before the wait begins.
-        TSplash* splash = new TSplash(nullptr, 1009);
+        TSplash* splash = new TSplash(nullptr, IDD_SPLASH);
         splash->Create();
         Sleep(3000);
         splash->CloseWindow(IDCANCEL);

@@ -7,6 +7,7 @@
 #include "app/lumo_applic.h"
 #include "dialogs/about_lumo.h"
 #include "dialogs/about_team.h"
+#include "dialogs/dialog_ids.h"
 #include "dialogs/new_game.h"
 #include "dialogs/options.h"
 #include "dialogs/player_key.h"
@@ -30,14 +31,14 @@ const TResponseTable<TLumoApplic> TLumoApplic::Responses{
 
 void TLumoApplic::CmNewGame()
 {
-    TNewGame* dialog = new TNewGame(this, Frame, 1001);
+    TNewGame* dialog = new TNewGame(this, Frame, IDD_NEWGAME);
     dialog->Execute();
     delete dialog;
 }
 
 void TLumoApplic::CmPlayerKeys()
 {
-    PlayerKeyDialog = new TPlayerKey(this, Frame, 1003);
+    PlayerKeyDialog = new TPlayerKey(this, Frame, IDD_PLAYERKEY);
     PlayerKeyDialog->Execute();
     delete PlayerKeyDialog;
     PlayerKeyDialog = nullptr;
@@ -55,7 +56,7 @@ void TLumoApplic::CmHighScores()
 
 void TLumoApplic::CmOptions()
 {
-    TOptions* dialog = new TOptions(this, Frame, 1002);
+    TOptions* dialog = new TOptions(this, Frame, IDD_OPTIONS);
     dialog->Execute();
     delete dialog;
 }
@@ -87,14 +88,14 @@ void TLumoApplic::CmHelpTopic()
 
 void TLumoApplic::CmAboutTeam()
 {
-    TAboutTeam* dialog = new TAboutTeam(this, Frame, 1007);
+    TAboutTeam* dialog = new TAboutTeam(this, Frame, IDD_ABOUTTEAM);
     dialog->Execute();
     delete dialog;
 }
 
 void TLumoApplic::CmAboutLumo()
 {
-    TAboutLumo* dialog = new TAboutLumo(this, Frame, 1006);
+    TAboutLumo* dialog = new TAboutLumo(this, Frame, IDD_ABOUTLUMO);
     dialog->Execute();
     delete dialog;
 }

@@ -8,6 +8,7 @@
 #include "app/high_score_table.h"
 #include "app/lumo_applic.h"
 #include "app/text_table.h"
+#include "dialogs/dialog_ids.h"
 #include "dialogs/high_scores.h"
 #include "dialogs/winners.h"
 #include "platform/decorated_frame.h"
@@ -64,7 +65,7 @@ void TLumoApplic::RecordResult(std::span<const unsigned char> seatFlags, int lev
     for (std::size_t k = 0; k < seatFlags.size() && place < HighScoreTable::Records; ++k) {
         if (!seatFlags[k])
             continue;
-        WinnersDialog = new TWinners(this, level, timeCode, score, static_cast<int>(k), WorkZone, 1005);
+        WinnersDialog = new TWinners(this, level, timeCode, score, static_cast<int>(k), WorkZone, IDD_WINNERS);
         WinnersDialog->Execute();
         const HighScoreRecord record = HighScoreRecord::Make(WinnersDialog->Name, level, timeCode, score);
         delete WinnersDialog;
@@ -87,7 +88,7 @@ void TLumoApplic::RecordResult(std::span<const unsigned char> seatFlags, int lev
 
 void TLumoApplic::ShowHighScores()
 {
-    THighScores* dialog = new THighScores(this, Frame, 1004);
+    THighScores* dialog = new THighScores(this, Frame, IDD_HIGHSCORES);
     dialog->Execute();
     delete dialog;
 }

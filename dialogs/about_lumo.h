@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "dialogs/dialog_ids.h"
 #include "platform/button.h"
 #include "platform/dialog.h"
 #include "platform/resources.h"
@@ -14,7 +15,7 @@ class TLumoApplic;
 // Escape and Enter close it silently.
 class TAboutLumo : public TDialog {
 public:
-    TAboutLumo(TLumoApplic* app, TWindow* parent, int resId = 1006);
+    TAboutLumo(TLumoApplic* app, TWindow* parent, int resId = IDD_ABOUTLUMO);
     ~TAboutLumo() override;
 
     void SetupWindow() override;

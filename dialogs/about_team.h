@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "dialogs/dialog_ids.h"
 #include "platform/button.h"
 #include "platform/dialog.h"
 #include "platform/resources.h"
@@ -14,7 +15,7 @@ class TLumoApplic;
 // sounds" setting, and then closes the box; Escape and Enter close it silently.
 class TAboutTeam : public TDialog {
 public:
-    TAboutTeam(TLumoApplic* app, TWindow* parent, int resId = 1007);
+    TAboutTeam(TLumoApplic* app, TWindow* parent, int resId = IDD_ABOUTTEAM);
     ~TAboutTeam() override;
 
     void SetupWindow() override;

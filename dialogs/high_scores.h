@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "dialogs/dialog_ids.h"
 #include "platform/dialog.h"
 #include "platform/static.h"
 
@@ -12,7 +13,7 @@ class TLumoApplic;
 // reads the file; its one button is the OK command.
 class THighScores : public TDialog {
 public:
-    THighScores(TLumoApplic* app, TWindow* parent, int resId = 1004);
+    THighScores(TLumoApplic* app, TWindow* parent, int resId = IDD_HIGHSCORES);
     ~THighScores() override;
 
     void SetupWindow() override;

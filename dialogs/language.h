@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "dialogs/dialog_ids.h"
 #include "platform/dialog.h"
 
 // The choice of the interface language: three buttons, each labelled in its
@@ -10,7 +11,7 @@
 // dialog is left without a button (Escape).
 class TLanguage : public TDialog {
 public:
-    explicit TLanguage(TWindow* parent, int resId = 1010);
+    explicit TLanguage(TWindow* parent, int resId = IDD_LANGUAGE);
     ~TLanguage() override;
 
     void CmChooseLanguage(int id);   // 20014 English, 20015 French, 20016 Japanese

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "dialogs/dialog_ids.h"
 #include "platform/button.h"
 #include "platform/combo_box.h"
 #include "platform/dialog.h"
@@ -16,7 +17,7 @@ class TLumoApplic;
 // screen is wide enough for them. Nothing reaches the game before CmStart.
 class TNewGame : public TDialog {
 public:
-    TNewGame(TLumoApplic* app, TWindow* parent, int resId = 1001);
+    TNewGame(TLumoApplic* app, TWindow* parent, int resId = IDD_NEWGAME);
     ~TNewGame() override;
 
     void SetupWindow() override;

@@ -4,6 +4,7 @@
 
 #include "app/lumo_applic.h"
 #include "app/text_table.h"
+#include "dialogs/dialog_ids.h"
 #include "dialogs/language.h"
 
 const TResponseTable<TOptions> TOptions::Responses{
@@ -68,7 +69,7 @@ void TOptions::ShowLanguage()
 // The choice waits for OK or the text 70 button; nothing is applied here.
 void TOptions::CmLanguage()
 {
-    TLanguage* dialog = new TLanguage(this, 1010);
+    TLanguage* dialog = new TLanguage(this, IDD_LANGUAGE);
     dialog->Execute();
     if (dialog->Choice >= 1 && dialog->Choice <= 3)
         ChosenLanguage = dialog->Choice;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "dialogs/dialog_ids.h"
 #include "platform/button.h"
 #include "platform/check_box.h"
 #include "platform/dialog.h"
@@ -16,7 +17,7 @@ class TLumoApplic;
 // stores the three switches; cancel changes nothing.
 class TOptions : public TDialog {
 public:
-    TOptions(TLumoApplic* app, TWindow* parent, int resId = 1002);
+    TOptions(TLumoApplic* app, TWindow* parent, int resId = IDD_OPTIONS);
     ~TOptions() override;
 
     void SetupWindow() override;

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "dialogs/dialog_ids.h"
 #include "dialogs/new_key.h"
 #include "platform/button.h"
 #include "platform/dialog.h"
@@ -20,7 +21,7 @@ public:
     static constexpr int Rows = 4;
     static constexpr int KeysPerRow = 5;   // north, east, south, west, choose
 
-    TPlayerKey(TLumoApplic* app, TWindow* parent, int resId = 1003);
+    TPlayerKey(TLumoApplic* app, TWindow* parent, int resId = IDD_PLAYERKEY);
     ~TPlayerKey() override;
 
     void SetupWindow() override;

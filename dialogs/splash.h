@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "dialogs/dialog_ids.h"
 #include "platform/dialog.h"
 #include "platform/static.h"
 
@@ -10,7 +11,7 @@
 // Created modeless; the start-up closes and deletes it.
 class TSplash : public TDialog {
 public:
-    explicit TSplash(TWindow* parent = nullptr, int resId = 1009);
+    explicit TSplash(TWindow* parent = nullptr, int resId = IDD_SPLASH);
     ~TSplash() override;
 
     void SetupWindow() override;

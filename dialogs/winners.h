@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "dialogs/dialog_ids.h"
 #include "platform/dialog.h"
 #include "platform/edit.h"
 #include "platform/static.h"
@@ -15,7 +16,7 @@ class TWinners : public TDialog {
 public:
     static constexpr int NameSize = 11;   // at most 10 bytes and a terminator
 
-    TWinners(TLumoApplic* app, int level, int time, int score, int seat, TWindow* parent, int resId = 1005);
+    TWinners(TLumoApplic* app, int level, int time, int score, int seat, TWindow* parent, int resId = IDD_WINNERS);
     ~TWinners() override;
 
     // The heading and the result sentence; the focus goes into the name edit.

@@ -1,3 +1,4 @@
+#include "dialogs/dialog_ids.h"
 #include "resources/templates/game_dialog_templates.h"
 #include "resources/templates/template_parts.h"
 
@@ -7,7 +8,7 @@ using namespace template_parts;
 // tab stop, so it never holds the focus and Enter closes the box silently.
 TDialogTemplate AboutLumoTemplate()
 {
-    TDialogTemplate t = Dialog(1006, 187, 123);
+    TDialogTemplate t = Dialog(IDD_ABOUTLUMO, 187, 123);
     t.Controls = {
         Text(15044, SS_CENTER | SS_SUNKEN | WS_BORDER, 5, 4, 116, 12),
         PushButton(20006, 125, 4, 56, 12, "", 0),

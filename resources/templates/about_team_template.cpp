@@ -1,3 +1,4 @@
+#include "dialogs/dialog_ids.h"
 #include "resources/templates/game_dialog_templates.h"
 #include "resources/templates/template_parts.h"
 
@@ -7,7 +8,7 @@ using namespace template_parts;
 // blocks on the right. As in the about-game box, the button is no tab stop.
 TDialogTemplate AboutTeamTemplate()
 {
-    TDialogTemplate t = Dialog(1007, 187, 123);
+    TDialogTemplate t = Dialog(IDD_ABOUTTEAM, 187, 123);
     t.Controls = {
         Picture(SS_SUNKEN | WS_BORDER | SS_CENTERIMAGE, 0, 0, 104, 122, "IDBMP_LUMO_TRIO"),
         Text(15049, SS_CENTER | SS_SUNKEN | WS_BORDER, 106, 0, 80, 12),

@@ -1,3 +1,4 @@
+#include "dialogs/dialog_ids.h"
 #include "resources/templates/game_dialog_templates.h"
 #include "resources/templates/template_parts.h"
 
@@ -7,7 +8,7 @@ using namespace template_parts;
 // lines, inside a grid of etched lines.
 TDialogTemplate HighScoresTemplate()
 {
-    TDialogTemplate t = Dialog(1004, 187, 123);
+    TDialogTemplate t = Dialog(IDD_HIGHSCORES, 187, 123);
     t.Controls = {
         PushButton(IDOK, 136, 0, 50, 14, "OK"),
         Text(15038, SS_CENTER, 11, 4, 116, 8),

@@ -1,3 +1,4 @@
+#include "dialogs/dialog_ids.h"
 #include "resources/templates/game_dialog_templates.h"
 #include "resources/templates/template_parts.h"
 
@@ -8,7 +9,7 @@ using namespace template_parts;
 TDialogTemplate LanguageTemplate()
 {
     constexpr DWORD Label = WS_TABSTOP | BS_MULTILINE | BS_CENTER;
-    TDialogTemplate t = Dialog(1010, 162, 55);
+    TDialogTemplate t = Dialog(IDD_LANGUAGE, 162, 55);
     t.Controls = {
         PushButton(20014, 0, 0, 50, 30, "Choose your language", Label),
         PushButton(20015, 56, 0, 50, 30, "Choisisez votre langue", Label),

@@ -1,3 +1,4 @@
+#include "dialogs/dialog_ids.h"
 #include "resources/templates/game_dialog_templates.h"
 #include "resources/templates/template_parts.h"
 
@@ -6,7 +7,7 @@ using namespace template_parts;
 // Board size, seats and level. The level slider is made by the dialog itself.
 TDialogTemplate NewGameTemplate()
 {
-    TDialogTemplate t = Dialog(1001, 135, 98);
+    TDialogTemplate t = Dialog(IDD_NEWGAME, 135, 98);
     t.Controls = {
         Text(15032, SS_LEFT, 4, 4, 32, 8),
         DropList(101, 0, 60, 3, 72, 56),

@@ -1,3 +1,4 @@
+#include "dialogs/dialog_ids.h"
 #include "resources/templates/game_dialog_templates.h"
 #include "resources/templates/template_parts.h"
 
@@ -7,7 +8,7 @@ using namespace template_parts;
 // so that Enter on a check box closes without applying.
 TDialogTemplate OptionsTemplate()
 {
-    TDialogTemplate t = Dialog(1002, 147, 84);
+    TDialogTemplate t = Dialog(IDD_OPTIONS, 147, 84);
     t.Controls = {
         Text(15032, SS_LEFT, 4, 2, 96, 9),
         PushButton(20017, 104, 1, 40, 11),

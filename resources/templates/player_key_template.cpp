@@ -1,5 +1,6 @@
 #include <array>
 
+#include "dialogs/dialog_ids.h"
 #include "resources/templates/game_dialog_templates.h"
 #include "resources/templates/template_parts.h"
 
@@ -9,7 +10,7 @@ using namespace template_parts;
 // lines; the capture box at the bottom right stays hidden until a capture.
 TDialogTemplate PlayerKeyTemplate()
 {
-    TDialogTemplate t = Dialog(1003, 187, 123);
+    TDialogTemplate t = Dialog(IDD_PLAYERKEY, 187, 123);
     t.Controls = {
         Text(15036, SS_CENTER | SS_SUNKEN, 1, 1, 84, 11),
         Text(15037, SS_CENTER | WS_BORDER, 100, 1, 84, 36),

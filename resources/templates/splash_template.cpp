@@ -1,3 +1,4 @@
+#include "dialogs/dialog_ids.h"
 #include "resources/templates/game_dialog_templates.h"
 #include "resources/templates/template_parts.h"
 
@@ -7,7 +8,7 @@ using namespace template_parts;
 // so it takes no input while start-up waits.
 TDialogTemplate SplashTemplate()
 {
-    TDialogTemplate t = Dialog(1009, 203, 182, WS_POPUP | WS_DISABLED | WS_BORDER | WS_THICKFRAME | DS_SETFONT | DS_CENTER, 9);
+    TDialogTemplate t = Dialog(IDD_SPLASH, 203, 182, WS_POPUP | WS_DISABLED | WS_BORDER | WS_THICKFRAME | DS_SETFONT | DS_CENTER, 9);
     t.Controls = {
         Picture(SS_SUNKEN | SS_REALSIZEIMAGE | SS_CENTERIMAGE, 0, 0, 203, 114, "IDBMP_SPLASH"),
         Etched(0, 115, 203, 1),

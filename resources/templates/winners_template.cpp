@@ -1,3 +1,4 @@
+#include "dialogs/dialog_ids.h"
 #include "resources/templates/game_dialog_templates.h"
 #include "resources/templates/template_parts.h"
 
@@ -6,7 +7,7 @@ using namespace template_parts;
 // Congratulations, the result sentence and the name of the winner.
 TDialogTemplate WinnersTemplate()
 {
-    TDialogTemplate t = Dialog(1005, 192, 93);
+    TDialogTemplate t = Dialog(IDD_WINNERS, 192, 93);
     t.Controls = {
         Text(15043, SS_CENTER, 8, 4, 176, 28),
         Text(15001, SS_CENTER, 4, 34, 184, 18),

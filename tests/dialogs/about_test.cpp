@@ -5,6 +5,7 @@
 #include "app/text_table.h"
 #include "dialogs/about_lumo.h"
 #include "dialogs/about_team.h"
+#include "dialogs/dialog_ids.h"
 #include "dialogs/splash.h"
 #include "platform/sound.h"
 #include "tests/dialogs/dialog_fixture.h"
@@ -28,14 +29,14 @@ std::vector<TSoundRequest> SoundsOf(TLumoApplic& app, TWindow* parent, int resId
 TEST_F(AboutTest, TheButtonPlaysTheSoundToItsEndWithSoundsOff)
 {
     App.PlaySounds = false;
-    const auto lumo = SoundsOf<TAboutLumo>(App, Frame, 1006, [](TAboutLumo& d) { Click(*d.CloseButton); });
+    const auto lumo = SoundsOf<TAboutLumo>(App, Frame, IDD_ABOUTLUMO, [](TAboutLumo& d) { Click(*d.CloseButton); });
     ASSERT_EQ(lumo.size(), 1u);
     EXPECT_EQ(lumo[0].Name, "IDWAV_ISEE");
     EXPECT_EQ(lumo[0].Flags, SND_SYNC | SND_MEMORY);
     EXPECT_TRUE(lumo[0].Played);
     EXPECT_GT(lumo[0].DurationMs, 0u);
 
-    const auto team = SoundsOf<TAboutTeam>(App, Frame, 1007, [](TAboutTeam& d) { Click(*d.CloseButton); });
+    const auto team = SoundsOf<TAboutTeam>(App, Frame, IDD_ABOUTTEAM, [](TAboutTeam& d) { Click(*d.CloseButton); });
     ASSERT_EQ(team.size(), 1u);
     EXPECT_EQ(team[0].Name, "IDWAV_APPLAUSE");
     EXPECT_EQ(team[0].Flags, SND_SYNC | SND_MEMORY);
@@ -45,21 +46,21 @@ TEST_F(AboutTest, TheButtonPlaysTheSoundToItsEndWithSoundsOff)
 TEST_F(AboutTest, EscapeAndEnterCloseSilently)
 {
     for (unsigned key : {XKey::Escape, XKey::Return}) {
-        EXPECT_TRUE((SoundsOf<TAboutLumo>(App, Frame, 1006, [key](TAboutLumo& d) { PressKey(d, key); }).empty()));
-        EXPECT_TRUE((SoundsOf<TAboutTeam>(App, Frame, 1007, [key](TAboutTeam& d) { PressKey(d, key); }).empty()));
+        EXPECT_TRUE((SoundsOf<TAboutLumo>(App, Frame, IDD_ABOUTLUMO, [key](TAboutLumo& d) { PressKey(d, key); }).empty()));
+        EXPECT_TRUE((SoundsOf<TAboutTeam>(App, Frame, IDD_ABOUTTEAM, [key](TAboutTeam& d) { PressKey(d, key); }).empty()));
     }
 }
 
 TEST_F(AboutTest, BlocksAreBuiltInFull)
 {
     UseLongTexts(149);
-    TAboutLumo lumo(&App, Frame, 1006);
+    TAboutLumo lumo(&App, Frame, IDD_ABOUTLUMO);
     ASSERT_TRUE(lumo.Create());
     EXPECT_EQ(lumo.Blocks[0]->GetWindowTextString(), std::string(TextTable::Text(90)) + "\n" + TextTable::Text(91) +
                                                         "\n" + TextTable::Text(92) + " " + TextTable::Text(93));
     EXPECT_EQ(lumo.Blocks[1]->GetWindowTextString().size(), 6u * 149 + 5);
 
-    TAboutTeam team(&App, Frame, 1007);
+    TAboutTeam team(&App, Frame, IDD_ABOUTTEAM);
     ASSERT_TRUE(team.Create());
     for (int b = 0; b < 3; ++b)
         EXPECT_EQ(team.Blocks[b]->GetWindowTextString(), std::string(TextTable::Text(107 + 3 * b)) + "\n" +
@@ -69,7 +70,7 @@ TEST_F(AboutTest, BlocksAreBuiltInFull)
 
 TEST_F(AboutTest, SplashHasNoTitleBarShowsItsLineOnTheSecondLineAndIgnoresClicks)
 {
-    TSplash splash(nullptr, 1009);
+    TSplash splash(nullptr, IDD_SPLASH);
     ASSERT_TRUE(splash.Create());
     EXPECT_TRUE(splash.IsWindowVisible());
     // A thin border, no title bar, also under a window manager.

@@ -4,12 +4,13 @@
 //
 //   dialog_gallery LANGFILE LANGUAGE DIALOG [SECONDS [VARIANT]]
 //
-// LANGUAGE is 1, 2 or 3; DIALOG a template id (1001 to 1007, 1009, 1010).
-// VARIANT shows a state of a dialog: for 1003, 1 to 5 the capture prompt for
-// key 0 to 4 of row 4, 6 the undefined-key prompt (text 26); for 1005, the
-// seat index (0 to 3), or 4 to 7 for the same seats with the longest result
-// the high-score file holds (9 h 59 min 59 s, 9999 points). The splash (1009) is shown as start-up shows it: created, then
-// a blocking pause of SECONDS, then closed.
+// LANGUAGE is 1, 2 or 3; DIALOG a dialog id of dialogs/dialog_ids.h (1001 to
+// 1007, 1009, 1010). VARIANT shows a state of a dialog: for the player keys, 1
+// to 5 the capture prompt for key 0 to 4 of row 4, 6 the undefined-key prompt
+// (text 26); for the winners, the seat index (0 to 3), or 4 to 7 for the same
+// seats with the longest result the high-score file holds (9 h 59 min 59 s,
+// 9999 points). The splash is shown as start-up shows it: created, then a
+// blocking pause of SECONDS, then closed.
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -24,6 +25,7 @@
 #include "app/text_table.h"
 #include "dialogs/about_lumo.h"
 #include "dialogs/about_team.h"
+#include "dialogs/dialog_ids.h"
 #include "dialogs/high_scores.h"
 #include "dialogs/language.h"
 #include "dialogs/new_game.h"
@@ -89,10 +91,10 @@ int main(int argc, char** argv)
     QCoreApplication::processEvents();
 
     switch (dialogId) {
-    case 1001: { TNewGame d(&app, frame, 1001); ShowFor(d, seconds); break; }
-    case 1002: { TOptions d(&app, frame, 1002); ShowFor(d, seconds); break; }
-    case 1003: {
-        TPlayerKey d(&app, frame, 1003);
+    case IDD_NEWGAME: { TNewGame d(&app, frame, IDD_NEWGAME); ShowFor(d, seconds); break; }
+    case IDD_OPTIONS: { TOptions d(&app, frame, IDD_OPTIONS); ShowFor(d, seconds); break; }
+    case IDD_PLAYERKEY: {
+        TPlayerKey d(&app, frame, IDD_PLAYERKEY);
         ShowFor(d, seconds, [&] {
             if (variant >= 1 && variant <= 5) {
                 d.StartCapture(4, variant - 1);
@@ -104,23 +106,23 @@ int main(int argc, char** argv)
         });
         break;
     }
-    case 1004: { THighScores d(&app, frame, 1004); ShowFor(d, seconds); break; }
-    case 1005: {
+    case IDD_HIGHSCORES: { THighScores d(&app, frame, IDD_HIGHSCORES); ShowFor(d, seconds); break; }
+    case IDD_WINNERS: {
         const bool longest = variant >= 4;
-        TWinners d(&app, 3, longest ? 95959 : 845, longest ? 9999 : 1150, variant % 4, frame, 1005);
+        TWinners d(&app, 3, longest ? 95959 : 845, longest ? 9999 : 1150, variant % 4, frame, IDD_WINNERS);
         ShowFor(d, seconds);
         break;
     }
-    case 1006: { TAboutLumo d(&app, frame, 1006); ShowFor(d, seconds); break; }
-    case 1007: { TAboutTeam d(&app, frame, 1007); ShowFor(d, seconds); break; }
-    case 1009: {
-        TSplash splash(nullptr, 1009);
+    case IDD_ABOUTLUMO: { TAboutLumo d(&app, frame, IDD_ABOUTLUMO); ShowFor(d, seconds); break; }
+    case IDD_ABOUTTEAM: { TAboutTeam d(&app, frame, IDD_ABOUTTEAM); ShowFor(d, seconds); break; }
+    case IDD_SPLASH: {
+        TSplash splash(nullptr, IDD_SPLASH);
         splash.Create();
         Sleep(static_cast<unsigned>(seconds) * 1000);
         splash.CloseWindow(IDCANCEL);
         break;
     }
-    case 1010: { TLanguage d(frame, 1010); ShowFor(d, seconds); break; }
+    case IDD_LANGUAGE: { TLanguage d(frame, IDD_LANGUAGE); ShowFor(d, seconds); break; }
     default: std::fprintf(stderr, "no dialog %d\n", dialogId); break;
     }
 

@@ -3,6 +3,7 @@
 
 #include "app/high_score_table.h"
 #include "app/text_table.h"
+#include "dialogs/dialog_ids.h"
 #include "dialogs/high_scores.h"
 #include "tests/dialogs/dialog_fixture.h"
 
@@ -12,7 +13,7 @@ class HighScoresTest : public DialogFixture {
 protected:
     THighScores& Open()
     {
-        Dialog = std::make_unique<THighScores>(&App, Frame, 1004);
+        Dialog = std::make_unique<THighScores>(&App, Frame, IDD_HIGHSCORES);
         EXPECT_TRUE(Dialog->Create());
         Pump();
         return *Dialog;

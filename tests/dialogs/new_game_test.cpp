@@ -6,6 +6,7 @@
 
 #include "app/text_table.h"
 #include "board/game_area.h"
+#include "dialogs/dialog_ids.h"
 #include "dialogs/new_game.h"
 #include "platform/system_metrics.h"
 #include "rules/dispatcher.h"
@@ -53,7 +54,7 @@ protected:
     TNewGame& Open(int screenWidth = 1280)
     {
         OverrideSystemMetric(SM_CXSCREEN, screenWidth);
-        Dialog = std::make_unique<TNewGame>(&App, Frame, 1001);
+        Dialog = std::make_unique<TNewGame>(&App, Frame, IDD_NEWGAME);
         EXPECT_TRUE(Dialog->Create());
         Pump();
         return *Dialog;
@@ -197,7 +198,7 @@ TEST_F(NewGameTest, CancelByButtonEscapeOrEnterChangesNothing)
     enum Way { Button, Escape, Enter };
     for (Way way : {Button, Escape, Enter}) {
         OverrideSystemMetric(SM_CXSCREEN, 1280);
-        TNewGame d(&App, Frame, 1001);
+        TNewGame d(&App, Frame, IDD_NEWGAME);
         RunModal(d, [&] {
             PlayerChooses(*d.SizeList, "15x19");
             PlayerChooses(*d.HumanList, "0");

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/text_table.h"
+#include "dialogs/dialog_ids.h"
 #include "dialogs/language.h"
 #include "dialogs/options.h"
 #include "platform/dialog.h"
@@ -21,7 +22,7 @@ protected:
     // Runs the options dialog; change works on it, then leave ends it.
     void Run(const std::function<void(TOptions&)>& change, const std::function<void(TOptions&)>& leave)
     {
-        TOptions d(&App, Frame, 1002);
+        TOptions d(&App, Frame, IDD_OPTIONS);
         RunModal(d, [&] {
             change(d);
             leave(d);
@@ -62,7 +63,7 @@ TEST_F(OptionsTest, OpensWithTheSettingsInUse)
 {
     App.ShowCells = true;
     App.SavedLanguage = 3;
-    TOptions d(&App, Frame, 1002);
+    TOptions d(&App, Frame, IDD_OPTIONS);
     ASSERT_TRUE(d.Create());
     EXPECT_EQ(d.LanguageLine->GetWindowTextString(), std::string(TextTable::Text(122)) + TextTable::Text(126));
     EXPECT_EQ(d.SplashBox->GetCheck(), BF_CHECKED);
@@ -126,7 +127,7 @@ TEST_F(OptionsTest, CancelEscapeAndEnterOnACheckBoxChangeNothing)
 
 TEST_F(OptionsTest, LanguageDialogLeftByEscapeKeepsTheLanguageLine)
 {
-    TOptions d(&App, Frame, 1002);
+    TOptions d(&App, Frame, IDD_OPTIONS);
     ASSERT_TRUE(d.Create());
     ChooseLanguage(d, 0);
     EXPECT_EQ(d.ChosenLanguage, 1);
@@ -140,7 +141,7 @@ TEST_F(OptionsTest, LanguageButtonsChooseAndEscapeLeavesNoChoice)
 {
     struct Case { int button; int choice; };
     for (const Case& c : {Case{20014, 1}, {20015, 2}, {20016, 3}, {0, 0}}) {
-        TLanguage language(nullptr, 1010);
+        TLanguage language(nullptr, IDD_LANGUAGE);
         RunModal(language, [&] {
             if (c.button)
                 Click(*language.ChildWithId(c.button));
@@ -154,7 +155,7 @@ TEST_F(OptionsTest, LanguageButtonsChooseAndEscapeLeavesNoChoice)
 TEST_F(OptionsTest, LanguageLineIsBuiltInFull)
 {
     UseLongTexts(149);
-    TOptions d(&App, Frame, 1002);
+    TOptions d(&App, Frame, IDD_OPTIONS);
     ASSERT_TRUE(d.Create());
     EXPECT_EQ(d.LanguageLine->GetWindowTextString().size(), 2u * 149);
 }

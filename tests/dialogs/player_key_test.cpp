@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/text_table.h"
+#include "dialogs/dialog_ids.h"
 #include "dialogs/player_key.h"
 #include "screen/work_zone.h"
 #include "tests/dialogs/dialog_fixture.h"
@@ -13,7 +14,7 @@ class PlayerKeyTest : public DialogFixture {
 protected:
     TPlayerKey& Open()
     {
-        Dialog = std::make_unique<TPlayerKey>(&App, Frame, 1003);
+        Dialog = std::make_unique<TPlayerKey>(&App, Frame, IDD_PLAYERKEY);
         EXPECT_TRUE(Dialog->Create());
         Pump();
         return *Dialog;
@@ -155,7 +156,7 @@ TEST_F(PlayerKeyTest, AClickOnAFieldDuringARowCaptureIsRefusedAndEndsTheCaptureA
 
 TEST_F(PlayerKeyTest, CancelDuringACaptureLeavesTheTableAsItWas)
 {
-    TPlayerKey d(&App, Frame, 1003);
+    TPlayerKey d(&App, Frame, IDD_PLAYERKEY);
     RunModal(d, [&] {
         Click(*d.RowButtons[0]);
         PressKey(*d.CaptureBox, XKey::A);
@@ -166,7 +167,7 @@ TEST_F(PlayerKeyTest, CancelDuringACaptureLeavesTheTableAsItWas)
 
 TEST_F(PlayerKeyTest, EscapeOutsideACaptureClosesWithoutWriting)
 {
-    TPlayerKey d(&App, Frame, 1003);
+    TPlayerKey d(&App, Frame, IDD_PLAYERKEY);
     RunModal(d, [&] {
         Click(*d.KeyFields[0][0]);
         PressKey(*d.CaptureBox, XKey::A);

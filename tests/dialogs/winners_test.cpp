@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/text_table.h"
+#include "dialogs/dialog_ids.h"
 #include "dialogs/winners.h"
 #include "tests/dialogs/dialog_fixture.h"
 
@@ -26,7 +27,7 @@ class WinnersTest : public DialogFixture {
 protected:
     TWinners& Open(int level, int time, int score, int seat)
     {
-        Dialog = std::make_unique<TWinners>(&App, level, time, score, seat, Frame, 1005);
+        Dialog = std::make_unique<TWinners>(&App, level, time, score, seat, Frame, IDD_WINNERS);
         EXPECT_TRUE(Dialog->Create());
         Pump();
         return *Dialog;
@@ -73,7 +74,7 @@ TEST_F(WinnersTest, OkTakesTheNameTypedAtMostTenBytesAndWholeCharacters)
 TEST_F(WinnersTest, EnterTakesTheNameAndEscapeLeavesItEmpty)
 {
     for (bool enter : {true, false}) {
-        TWinners d(&App, 2, 100, 10, 1, Frame, 1005);
+        TWinners d(&App, 2, 100, 10, 1, Frame, IDD_WINNERS);
         RunModal(d, [&] {
             Type(d.NameEdit->GetWidget(), "Ada");
             PressKey(*d.NameEdit, enter ? XKey::Return : XKey::Escape);

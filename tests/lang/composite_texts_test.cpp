@@ -10,6 +10,7 @@
 
 #include "app/text_table.h"
 #include "dialogs/about_lumo.h"
+#include "dialogs/dialog_ids.h"
 #include "dialogs/options.h"
 #include "dialogs/player_key.h"
 #include "dialogs/winners.h"
@@ -33,13 +34,13 @@ protected:
 
     std::string WinnersSentence(int seat, int score, int time, int level)
     {
-        auto dialog = Open<TWinners>(level, time, score, seat, Frame, 1005);
+        auto dialog = Open<TWinners>(level, time, score, seat, Frame, IDD_WINNERS);
         return dialog->Sentence->GetWindowTextString();
     }
 
     std::string CapturePrompt(int row, int key)
     {
-        auto dialog = Open<TPlayerKey>(Frame, 1003);
+        auto dialog = Open<TPlayerKey>(Frame, IDD_PLAYERKEY);
         dialog->StartCapture(row, key);
         return dialog->CaptureBox->GetWindowTextString();
     }
@@ -84,7 +85,7 @@ TEST_F(CompositeTexts, WinnersHeadingIsThreeLinesWithinItsBuffer)
     };
     for (const auto& [language, expected] : cases) {
         UseLanguage(language);
-        auto dialog = Open<TWinners>(1, 100, 10, 0, Frame, 1005);
+        auto dialog = Open<TWinners>(1, 100, 10, 0, Frame, IDD_WINNERS);
         const std::string heading = dialog->Heading->GetWindowTextString();
         EXPECT_EQ(heading, expected);
         EXPECT_LE(heading.size(), 199u);
@@ -137,7 +138,7 @@ TEST_F(CompositeTexts, OptionsLanguageLineNamesEachLanguage)
         UseLanguage(language);
         for (int chosen = 1; chosen <= 3; ++chosen) {
             App.SavedLanguage = chosen;
-            auto dialog = Open<TOptions>(Frame, 1002);
+            auto dialog = Open<TOptions>(Frame, IDD_OPTIONS);
             EXPECT_EQ(dialog->LanguageLine->GetWindowTextString(), expected[chosen - 1]);
         }
     }
@@ -152,7 +153,7 @@ TEST_F(CompositeTexts, AboutBoxFirstBlockEndsWithTheVersionLine)
     };
     for (const auto& [language, expected] : cases) {
         UseLanguage(language);
-        auto dialog = Open<TAboutLumo>(Frame, 1006);
+        auto dialog = Open<TAboutLumo>(Frame, IDD_ABOUTLUMO);
         const std::string block = dialog->Blocks[0]->GetWindowTextString();
         EXPECT_EQ(block.substr(block.rfind('\n') + 1), expected);
     }
