@@ -35,7 +35,7 @@ TEST(ArtGenerator, TwoRunsGiveTheSameBytesAsTheEmbeddedArt)
     ASSERT_TRUE(RunGenerator(first.path()));
     ASSERT_TRUE(RunGenerator(second.path()));
     const QFileInfoList files = QDir(first.path()).entryInfoList(QDir::Files, QDir::Name);
-    EXPECT_EQ(files.size(), 8 + 11 + 2);
+    EXPECT_EQ(files.size(), 2 * 8 + 11 + 2 * 2);  // pictures at 1x and 2x, waves once
     for (const QFileInfo& file : files) {
         SCOPED_TRACE(file.fileName().toStdString());
         const QByteArray bytes = FileBytes(file.filePath());

@@ -1,12 +1,14 @@
 #include "resources/art/generator/cursor_painter.h"
 
+#include "resources/art/generator/art_canvas.h"
+
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 
-QImage TCursorPainter::Paint()
+QImage TCursorPainter::Paint(int scale)
 {
-    QImage image(Size, Size, QImage::Format_ARGB32);
+    QImage image = ArtCanvas(Size, Size, scale, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
     QPainterPath arrow;
     arrow.moveTo(0.6, 0.6);

@@ -1,5 +1,6 @@
 #include "resources/art/generator/dispatch_sheet.h"
 
+#include "resources/art/generator/art_canvas.h"
 #include "resources/art/generator/art_colours.h"
 
 #include <QFont>
@@ -41,10 +42,10 @@ constexpr int CaptionX = 17, CaptionY = 13, CaptionW = 47, CaptionH = 11;
 // Where the button's parts sit in the sheet.
 constexpr int MaskTop = 128, FaceTop = 168, OrangeTop = 208;
 
-QImage ButtonBody()
+QImage ButtonBody(int scale)
 {
     // Painted larger than the mask, so the mask's edge always cuts into the dark rim.
-    QImage body(ButtonW, ButtonH, QImage::Format_RGB32);
+    QImage body = ArtCanvas(ButtonW, ButtonH, scale, QImage::Format_RGB32);
     body.fill(qRgb(14, 22, 40));
     QPainter p(&body);
     p.setRenderHint(QPainter::Antialiasing);
@@ -108,6 +109,14 @@ void PaintCaption(QImage& image, int left, int top, const QColor& colour, bool g
 
 }  // namespace
 
+bool TDispatchSheet::InStartButtonAt2x(int x, int y)
+{
+    // The oval the hit rectangles trace, with its steps rounded off by the ring's
+    // outer ellipse, so the 2x edge is smooth but never outside what is clickable.
+    const double ex = (x + 0.5) / 2 - 40.5, ey = (y + 0.5) / 2 - 20.0;
+    return InStartButton(x / 2, y / 2) && (ex * ex) / (39.9 * 39.9) + (ey * ey) / (20.2 * 20.2) <= 1.0;
+}
+
 bool TDispatchSheet::InStartButton(int x, int y)
 {
     int first = ButtonW, last = -1;
@@ -120,51 +129,58 @@ bool TDispatchSheet::InStartButton(int x, int y)
     return x >= first && x <= last;
 }
 
-void TDispatchSheet::PaintBackground(QImage& sheet)
+void TDispatchSheet::PaintBackground(QImage& sheet, int s)
 {
     // Brushed slate: every row has its own faint tone, so the tile repeats down
-    // the panel without a visible seam; the edges are a touch darker.
-    for (int y = 0; y < 128; ++y) {
+    // the panel without a visible seam; the edges are a touch darker. At 2x the
+    // grain runs along the finer rows.
+    for (int y = 0; y < 128 * s; ++y) {
         const double row = 1.0 + 0.07 * Grain(7, y) + 0.04 * Grain(11, y / 3);
-        for (int x = 0; x < 120; ++x) {
-            const double edge = 1.0 - 0.22 * std::exp(-x / 3.0) - 0.18 * std::exp(-(119 - x) / 3.0);
+        for (int x = 0; x < 120 * s; ++x) {
+            const double at = (x + 0.5) / s - 0.5;
+            const double edge = 1.0 - 0.22 * std::exp(-at / 3.0) - 0.18 * std::exp(-(119 - at) / 3.0);
             const double f = row * edge * (1.0 + 0.035 * Grain(x, y));
             sheet.setPixel(x, y, Scale(ArtColours::Panel, f));
         }
     }
 }
 
-void TDispatchSheet::PaintStartButton(QImage& sheet)
+void TDispatchSheet::PaintStartButton(QImage& sheet, int s)
 {
-    const QImage body = ButtonBody();
+    const QImage body = ButtonBody(s);
     QImage face = body;
     PaintCaption(face, CaptionX, CaptionY, QColor(214, 220, 230), false);
     QImage orange = body;
     PaintCaption(orange, CaptionX, CaptionY, QColor(255, 172, 44), true);
+    auto inside = [s](int x, int y) { return s == 1 ? InStartButton(x, y) : InStartButtonAt2x(x, y); };
 
-    for (int y = 0; y < ButtonH; ++y) {
-        for (int x = 0; x < ButtonW; ++x) {
-            const bool inside = InStartButton(x, y);
-            sheet.setPixel(x, MaskTop + y, inside ? Black : White);
-            sheet.setPixel(x, FaceTop + y, inside ? face.pixel(x, y) : Black);
+    for (int y = 0; y < ButtonH * s; ++y) {
+        for (int x = 0; x < ButtonW * s; ++x) {
+            const bool in = inside(x, y);
+            sheet.setPixel(x, MaskTop * s + y, in ? Black : White);
+            sheet.setPixel(x, FaceTop * s + y, in ? face.pixel(x, y) : Black);
         }
     }
     // The orange caption replaces the grey one in place, so it carries the same
     // face behind its letters.
-    for (int y = 0; y < CaptionH; ++y)
-        for (int x = 0; x < CaptionW; ++x)
-            sheet.setPixel(x, OrangeTop + y,
-                           InStartButton(CaptionX + x, CaptionY + y) ? orange.pixel(CaptionX + x, CaptionY + y) : Black);
+    for (int y = 0; y < CaptionH * s; ++y)
+        for (int x = 0; x < CaptionW * s; ++x)
+            sheet.setPixel(x, OrangeTop * s + y,
+                           inside(CaptionX * s + x, CaptionY * s + y) ? orange.pixel(CaptionX * s + x, CaptionY * s + y)
+                                                                      : Black);
 }
 
-void TDispatchSheet::PaintGaugeFrame(QImage& sheet)
+void TDispatchSheet::PaintGaugeFrame(QImage& sheet, int s)
 {
-    // 28 x 124: a sunken well, 24 pixels wide inside, from row 2 to row 122.
+    // 28 x 124: a sunken well, 24 pixels wide inside, from row 2 to row 122. Its
+    // edges are lines of whole pixels, at 2x as at 1x; the scale lines are drawn
+    // one fine row thick at 2x.
     constexpr int Left = 120, MaskY = 0, PictureY = 124, W = 28, H = 124;
-    for (int y = 0; y < H; ++y) {
-        for (int x = 0; x < W; ++x) {
+    for (int dy = 0; dy < H * s; ++dy) {
+        for (int dx = 0; dx < W * s; ++dx) {
+            const int x = dx / s, y = dy / s;
             const bool corner = (x == 0 || x == W - 1) && (y == 0 || y == H - 1);
-            sheet.setPixel(Left + x, MaskY + y, corner ? White : Black);
+            sheet.setPixel(Left * s + dx, MaskY * s + dy, corner ? White : Black);
             QRgb c;
             if (corner)
                 c = Black;
@@ -182,40 +198,47 @@ void TDispatchSheet::PaintGaugeFrame(QImage& sheet)
                 const int height = 122 - y;
                 const double f = 0.9 + 0.2 * (y / double(H));
                 QRgb base = qRgb(Channel(20 * f), Channel(24 * f), Channel(33 * f));
-                if (height > 0 && height % 10 == 0)
+                if (height > 0 && height % 10 == 0 && dy % s == 0)
                     base = height % 50 == 0 ? qRgb(46, 54, 72) : qRgb(32, 38, 52);
                 c = base;
             }
-            sheet.setPixel(Left + x, PictureY + y, c);
+            sheet.setPixel(Left * s + dx, PictureY * s + dy, c);
         }
     }
 }
 
-void TDispatchSheet::PaintGaugeStrips(QImage& sheet)
+void TDispatchSheet::PaintGaugeStrips(QImage& sheet, int s)
 {
-    // Columns 80-81 are the strips' mask; each colour is a lit and a shaded column,
-    // the same all the way down so any part of it can be copied.
-    for (int y = 128; y < 248; ++y) {
-        sheet.setPixel(80, y, Black);
-        sheet.setPixel(81, y, Black);
-        for (int s = 0; s < 4; ++s) {
-            sheet.setPixel(82 + 2 * s, y, Scale(ArtColours::Seat[s], 1.0, 0.22));
-            sheet.setPixel(83 + 2 * s, y, Scale(ArtColours::Seat[s], 0.8));
+    // Columns 80-81 are the strips' mask; each colour is a lit and a shaded column
+    // (at 2x a rounded ramp over four), the same all the way down so any part of
+    // it can be copied.
+    static constexpr double Factor2x[4] = {1.0, 1.0, 0.86, 0.74};
+    static constexpr double White2x[4] = {0.3, 0.16, 0.02, 0.0};
+    auto strip = [s](QRgb colour, int column) {
+        if (s == 1)
+            return column == 0 ? Scale(colour, 1.0, 0.22) : Scale(colour, 0.8);
+        return Scale(colour, Factor2x[column], White2x[column]);
+    };
+    for (int y = 128 * s; y < 248 * s; ++y) {
+        for (int c = 0; c < 2 * s; ++c) {
+            sheet.setPixel(80 * s + c, y, Black);
+            for (int k = 0; k < 4; ++k)
+                sheet.setPixel((82 + 2 * k) * s + c, y, strip(ArtColours::Seat[k], c));
+            sheet.setPixel(90 * s + c, y, strip(ArtColours::Owner, c));
         }
-        sheet.setPixel(90, y, Scale(ArtColours::Owner, 1.0, 0.22));
-        sheet.setPixel(91, y, Scale(ArtColours::Owner, 0.8));
     }
 }
 
-void TDispatchSheet::PaintBarFrames(QImage& sheet)
+void TDispatchSheet::PaintBarFrames(QImage& sheet, int s)
 {
     // 28 x 10: a two-pixel ring around the 24 x 6 bar; the inside stays clear.
     constexpr int Left = 92, MaskY = 128, HoverY = 138, NormalY = 148, W = 28, H = 10;
-    for (int y = 0; y < H; ++y) {
-        for (int x = 0; x < W; ++x) {
+    for (int dy = 0; dy < H * s; ++dy) {
+        for (int dx = 0; dx < W * s; ++dx) {
+            const int x = dx / s, y = dy / s;
             const bool corner = (x == 0 || x == W - 1) && (y == 0 || y == H - 1);
             const bool ring = !corner && (x < 2 || x >= W - 2 || y < 2 || y >= H - 2);
-            sheet.setPixel(Left + x, MaskY + y, ring ? Black : White);
+            sheet.setPixel(Left * s + dx, MaskY * s + dy, ring ? Black : White);
             QRgb normal = Black, hover = Black;
             if (ring) {
                 const bool outer = x == 0 || x == W - 1 || y == 0 || y == H - 1;
@@ -228,57 +251,73 @@ void TDispatchSheet::PaintBarFrames(QImage& sheet)
                     hover = lit ? qRgb(255, 250, 214) : qRgb(255, 206, 96);
                 }
             }
-            sheet.setPixel(Left + x, HoverY + y, hover);
-            sheet.setPixel(Left + x, NormalY + y, normal);
+            sheet.setPixel(Left * s + dx, HoverY * s + dy, hover);
+            sheet.setPixel(Left * s + dx, NormalY * s + dy, normal);
         }
     }
 }
 
-void TDispatchSheet::PaintBars(QImage& sheet)
+void TDispatchSheet::PaintBars(QImage& sheet, int s)
 {
     constexpr int Left = 92, W = 24, H = 6;
-    for (int y = 0; y < H; ++y) {
-        for (int x = 0; x < W; ++x) {
-            sheet.setPixel(Left + x, 158 + y, Black);
+    for (int dy = 0; dy < H * s; ++dy) {
+        for (int dx = 0; dx < W * s; ++dx) {
+            const int x = dx / s, y = dy / s;
+            sheet.setPixel(Left * s + dx, 158 * s + dy, Black);
             // A checker of three-pixel squares: the opaque squares carry the colour,
-            // the bar shows through the others (black in the picture).
+            // the bar shows through the others (black in the picture). Each square
+            // is lit on its upper left edge and shaded on its lower right, one fine
+            // pixel wide at 2x.
             const int cx = x / 3, cy = y / 3;
             const bool check = (cx + cy) % 2 == 0;
-            const bool light = x % 3 == 0 || y % 3 == 0;
-            const bool shade = x % 3 == 2 || y % 3 == 2;
-            sheet.setPixel(Left + x, 213 + y, check ? Black : White);
+            const int square = 3 * s;
+            const bool light = dx % square == 0 || dy % square == 0;
+            const bool shade = dx % square == square - 1 || dy % square == square - 1;
+            sheet.setPixel(Left * s + dx, 213 * s + dy, check ? Black : White);
             QRgb blocked = Black, gaveUp = Black;
             if (check) {
                 blocked = light ? qRgb(255, 96, 72) : shade ? qRgb(168, 16, 16) : qRgb(222, 34, 28);
                 gaveUp = light ? qRgb(214, 216, 222) : shade ? qRgb(118, 120, 128) : qRgb(168, 170, 178);
             }
-            sheet.setPixel(Left + x, 219 + y, blocked);
-            sheet.setPixel(Left + x, 225 + y, gaveUp);
+            sheet.setPixel(Left * s + dx, 219 * s + dy, blocked);
+            sheet.setPixel(Left * s + dx, 225 * s + dy, gaveUp);
         }
     }
-    for (int s = 0; s < 4; ++s) {
-        for (int y = 0; y < H; ++y) {
-            const double dim[H] = {0.58, 0.52, 0.47, 0.43, 0.39, 0.34};
-            const double lit[H] = {1.0, 1.0, 1.0, 0.93, 0.85, 0.74};
-            const double litWhite[H] = {0.55, 0.28, 0.08, 0.0, 0.0, 0.0};
-            for (int x = 0; x < W; ++x) {
+    // The bars' light, row by row from the top; 2x takes it between the rows.
+    constexpr double Dim[H] = {0.58, 0.52, 0.47, 0.43, 0.39, 0.34};
+    constexpr double Lit[H] = {1.0, 1.0, 1.0, 0.93, 0.85, 0.74};
+    constexpr double LitWhite[H] = {0.55, 0.28, 0.08, 0.0, 0.0, 0.0};
+    auto at = [s](const double (&rows)[H], int dy) {
+        if (s == 1)
+            return rows[dy];
+        const double y = std::clamp((dy + 0.5) / s - 0.5, 0.0, H - 1.0);
+        const int below = std::min(H - 2, static_cast<int>(y));
+        return rows[below] + (rows[below + 1] - rows[below]) * (y - below);
+    };
+    for (int k = 0; k < 4; ++k) {
+        for (int dy = 0; dy < H * s; ++dy) {
+            for (int dx = 0; dx < W * s; ++dx) {
+                const int x = dx / s;
                 const double end = (x == 0 || x == W - 1) ? 0.85 : 1.0;
-                sheet.setPixel(Left + x, 165 + 6 * s + y, Scale(ArtColours::Seat[s], dim[y] * end, y == 0 ? 0.08 : 0.0));
-                sheet.setPixel(Left + x, 189 + 6 * s + y, Scale(ArtColours::Seat[s], lit[y] * end, litWhite[y]));
+                const double dimWhite = dy / s == 0 ? 0.08 : 0.0;
+                sheet.setPixel(Left * s + dx, (165 + 6 * k) * s + dy,
+                               Scale(ArtColours::Seat[k], at(Dim, dy) * end, dimWhite));
+                sheet.setPixel(Left * s + dx, (189 + 6 * k) * s + dy,
+                               Scale(ArtColours::Seat[k], at(Lit, dy) * end, at(LitWhite, dy)));
             }
         }
     }
 }
 
-QImage TDispatchSheet::Paint()
+QImage TDispatchSheet::Paint(int scale)
 {
-    QImage sheet(Width, Height, QImage::Format_RGB32);
+    QImage sheet(Width * scale, Height * scale, QImage::Format_RGB32);
     sheet.fill(Black);
-    PaintBackground(sheet);
-    PaintStartButton(sheet);
-    PaintGaugeFrame(sheet);
-    PaintGaugeStrips(sheet);
-    PaintBarFrames(sheet);
-    PaintBars(sheet);
+    PaintBackground(sheet, scale);
+    PaintStartButton(sheet, scale);
+    PaintGaugeFrame(sheet, scale);
+    PaintGaugeStrips(sheet, scale);
+    PaintBarFrames(sheet, scale);
+    PaintBars(sheet, scale);
     return sheet;
 }

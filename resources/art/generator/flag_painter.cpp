@@ -1,5 +1,7 @@
 #include "resources/art/generator/flag_painter.h"
 
+#include "resources/art/generator/art_canvas.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
@@ -9,9 +11,9 @@
 
 namespace {
 
-QImage Canvas(const QColor& field)
+QImage Canvas(const QColor& field, int scale)
 {
-    QImage image(TFlagPainter::Width, TFlagPainter::Height, QImage::Format_RGB32);
+    QImage image = ArtCanvas(TFlagPainter::Width, TFlagPainter::Height, scale, QImage::Format_RGB32);
     image.fill(field);
     return image;
 }
@@ -30,25 +32,31 @@ QPolygonF Band(QPointF a, QPointF b, double near, double far)
 
 QImage TFlagPainter::Framed(QImage flag)
 {
+    // The frame is one pixel of the flag wide, at 2x as well.
     QPainter p(&flag);
-    p.setPen(QColor(70, 72, 82));
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(QRect(0, 0, Width - 1, Height - 1));
+    const QColor frame(70, 72, 82);
+    p.fillRect(QRect(0, 0, Width, 1), frame);
+    p.fillRect(QRect(0, Height - 1, Width, 1), frame);
+    p.fillRect(QRect(0, 0, 1, Height), frame);
+    p.fillRect(QRect(Width - 1, 0, 1, Height), frame);
     p.end();
     // A centred picture control fills what the picture leaves free with the
     // picture's top-left colour: the dialog's own face colour there, so the margin
     // blends with the dialog, and the frame gets softly rounded corners.
     const QRgb face = qRgb(240, 240, 240);
+    const int s = static_cast<int>(flag.devicePixelRatio());
     for (const QPoint corner : {QPoint(0, 0), QPoint(Width - 1, 0), QPoint(0, Height - 1), QPoint(Width - 1, Height - 1)})
-        flag.setPixel(corner, face);
+        for (int dy = 0; dy < s; ++dy)
+            for (int dx = 0; dx < s; ++dx)
+                flag.setPixel(corner.x() * s + dx, corner.y() * s + dy, face);
     return flag;
 }
 
-QImage TFlagPainter::England()
+QImage TFlagPainter::England(int scale)
 {
     // Drawn in the flag's own units (60 x 30) and stretched to the picture's width.
     const QColor blue(1, 33, 105), red(200, 16, 46), white(255, 255, 255);
-    QImage image = Canvas(blue);
+    QImage image = Canvas(blue, scale);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setTransform(QTransform::fromScale(Width / 60.0, Height / 30.0));
@@ -82,11 +90,11 @@ QImage TFlagPainter::England()
     return Framed(image);
 }
 
-QImage TFlagPainter::France()
+QImage TFlagPainter::France(int scale)
 {
     // Three bands of equal width; 50 does not divide by three, so the white band
     // is one pixel narrower than the others and the flag stays symmetric.
-    QImage image = Canvas(Qt::white);
+    QImage image = Canvas(Qt::white, scale);
     QPainter p(&image);
     p.fillRect(QRect(0, 0, 17, Height), QColor(0, 38, 146));
     p.fillRect(QRect(33, 0, 17, Height), QColor(237, 41, 57));
@@ -94,10 +102,10 @@ QImage TFlagPainter::France()
     return Framed(image);
 }
 
-QImage TFlagPainter::Nihon()
+QImage TFlagPainter::Nihon(int scale)
 {
     // A crimson disc three fifths of the height across, in the centre of white.
-    QImage image = Canvas(Qt::white);
+    QImage image = Canvas(Qt::white, scale);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);

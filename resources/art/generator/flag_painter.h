@@ -10,9 +10,10 @@ public:
     static constexpr int Width = 50;
     static constexpr int Height = 30;
 
-    static QImage England();
-    static QImage France();
-    static QImage Nihon();
+    // At scale 2 the same flags with twice the pixels (100 x 60).
+    static QImage England(int scale = 1);
+    static QImage France(int scale = 1);
+    static QImage Nihon(int scale = 1);
 
 private:
     static QImage Framed(QImage flag);

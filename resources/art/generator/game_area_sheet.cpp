@@ -19,6 +19,20 @@ constexpr int SlotTop[3] = {4, 4, 28};
 bool InDisc9(int x, int y) { return (x - 4) * (x - 4) + (y - 4) * (y - 4) <= 18; }
 bool InDisc7(int x, int y) { return (x - 3) * (x - 3) + (y - 3) * (y - 3) <= 10; }
 
+// The same discs at 2x: round at the finer pixels, but never beyond the 1x disc,
+// so that every rectangle the view copies around a lumo keeps clear of it at 2x
+// as it does at 1x.
+bool InDisc9At2x(int x, int y)
+{
+    const int dx = 2 * x + 1 - 18, dy = 2 * y + 1 - 18;  // twice the distance of the pixel centre
+    return InDisc9(x / 2, y / 2) && dx * dx + dy * dy <= 4 * 72;
+}
+bool InDisc7At2x(int x, int y)
+{
+    const int dx = 2 * x + 1 - 14, dy = 2 * y + 1 - 14;
+    return InDisc7(x / 2, y / 2) && dx * dx + dy * dy <= 4 * 40;
+}
+
 double Smoothstep(double edge0, double edge1, double x)
 {
     const double t = std::clamp((x - edge0) / (edge1 - edge0), 0.0, 1.0);
@@ -131,18 +145,19 @@ bool TGameAreaSheet::InSlotSquare(int x, int y)
     return false;
 }
 
-void TGameAreaSheet::PaintCell(QImage& sheet, int left, int top, bool junction)
+void TGameAreaSheet::PaintCell(QImage& sheet, int left, int top, bool junction, int scale)
 {
+    // The height map is continuous, so 2x samples the same surface twice as finely.
     constexpr int Over = 4;
-    constexpr double Step = 1.0 / Over;
+    const double step = 1.0 / Over;
     const double lx = -0.5, ly = -0.7, lz = 0.5;
     const double ln = std::sqrt(lx * lx + ly * ly + lz * lz);
-    for (int y = 0; y < Cell; ++y) {
-        for (int x = 0; x < Cell; ++x) {
+    for (int y = 0; y < Cell * scale; ++y) {
+        for (int x = 0; x < Cell * scale; ++x) {
             double r = 0, g = 0, b = 0;
             for (int sy = 0; sy < Over; ++sy) {
                 for (int sx = 0; sx < Over; ++sx) {
-                    const double px = x + (sx + 0.5) * Step, py = y + (sy + 0.5) * Step;
+                    const double px = (x + (sx + 0.5) * step) / scale, py = (y + (sy + 0.5) * step) / scale;
                     double depth = 0, unused = 0;
                     const double hx = SurfaceHeight(px + 0.25, py, junction, unused) - SurfaceHeight(px - 0.25, py, junction, unused);
                     const double hy = SurfaceHeight(px, py + 0.25, junction, unused) - SurfaceHeight(px, py - 0.25, junction, unused);
@@ -162,11 +177,27 @@ void TGameAreaSheet::PaintCell(QImage& sheet, int left, int top, bool junction)
             constexpr double n = Over * Over;
             const double grain = 1.0 + 0.05 * Grain(x, y);
             // The seam: a dark line on the right and bottom edge, so cells read as tiles.
-            const double seam = (x == Cell - 1 || y == Cell - 1) ? 0.55 : 1.0;
+            const double seam = (x / scale == Cell - 1 || y / scale == Cell - 1) ? 0.55 : 1.0;
             sheet.setPixel(left + x, top + y,
                            qRgb(Channel(r / n * grain * seam), Channel(g / n * grain * seam), Channel(b / n * grain * seam)));
         }
     }
+}
+
+bool TGameAreaSheet::IsCursorPixelAt2x(int x, int y)
+{
+    const int lx = x / 2, ly = y / 2;
+    if (!IsCursorPixel(lx, ly))
+        return false;
+    if (ly < 13)
+        return true;  // the bar and the corner pixels are whole
+    // The strokes: where 1x steps two pixels every four rows, 2x steps one every
+    // two, five pixels wide, inside the 1x stroke; the tip narrows to a point.
+    // The right stroke is the mirror image about the middle of column 20.
+    const int mx = x <= 40 ? x : 81 - x;
+    const int left = 16 + (y - 26) / 2;
+    const int right = y < 58 ? left + 4 : 33;
+    return mx >= left && mx <= right;
 }
 
 void TGameAreaSheet::PaintCursor(QImage& sheet, int top, QRgb colour)
@@ -198,41 +229,83 @@ void TGameAreaSheet::PaintCursor(QImage& sheet, int top, QRgb colour)
     }
 }
 
-QImage TGameAreaSheet::Paint()
+void TGameAreaSheet::PaintCursorAt2x(QImage& sheet, int top, QRgb colour)
 {
-    QImage sheet(Width, Height, QImage::Format_RGB32);
+    // The same light as at 1x, in twice as many steps: the bar's bright top edge
+    // fades into its shaded underside, a stroke is lit on its left.
+    constexpr double BarFactor[6] = {1.0, 1.0, 0.95, 0.9, 0.76, 0.6};
+    constexpr double BarWhite[6] = {0.55, 0.35, 0.16, 0.08, 0.0, 0.0};
+    constexpr double StrokeFactor[5] = {1.0, 0.97, 0.9, 0.76, 0.6};
+    constexpr double StrokeWhite[5] = {0.45, 0.24, 0.08, 0.0, 0.0};
+    for (int y = 0; y < 2 * Cell; ++y) {
+        for (int x = 0; x < 2 * Cell; ++x) {
+            if (!IsCursorPixelAt2x(x, y))
+                continue;
+            double factor = 1.0, white = 0.0;
+            if (IsCursorCorner(x / 2, y / 2)) {
+                const int d = x % 2 + y % 2;  // 0 upper left .. 2 lower right
+                factor = d == 0 ? 1.0 : d == 1 ? 0.95 : 0.82;
+                white = d == 0 ? 0.35 : d == 1 ? 0.2 : 0.04;
+            } else if (y < 26) {
+                factor = BarFactor[y - 14];
+                white = BarWhite[y - 14];
+            } else {
+                const int mx = x <= 40 ? x : 81 - x;
+                const int left = 16 + (y - 26) / 2;
+                const int width = (y < 58 ? left + 4 : 33) - left + 1;
+                const int column = x <= 40 ? mx - left : width - 1 - (mx - left);  // 0 = leftmost on screen
+                const int shade = width == 5 ? column : column * 4 / std::max(1, width - 1);
+                factor = StrokeFactor[shade] * (1.0 - 0.18 * (y / 2.0 - 13) / 17.0);
+                white = StrokeWhite[shade];
+            }
+            sheet.setPixel(x, top + y, Scale(colour, factor, white));
+        }
+    }
+}
+
+QImage TGameAreaSheet::Paint(int scale)
+{
+    const int s = scale;
+    QImage sheet(Width * s, Height * s, QImage::Format_RGB32);
     sheet.fill(qRgb(0, 0, 0));
+    auto cursorPixel = [s](int x, int y) { return s == 1 ? IsCursorPixel(x, y) : IsCursorPixelAt2x(x, y); };
+    auto disc9 = [s](int x, int y) { return s == 1 ? InDisc9(x, y) : InDisc9At2x(x, y); };
+    auto disc7 = [s](int x, int y) { return s == 1 ? InDisc7(x, y) : InDisc7At2x(x, y); };
 
     // Cursor mask: white, the cursor black.
-    for (int y = 0; y < Cell; ++y)
-        for (int x = 0; x < Cell; ++x)
-            sheet.setPixel(40 + x, y, IsCursorPixel(x, y) ? qRgb(0, 0, 0) : qRgb(255, 255, 255));
+    for (int y = 0; y < Cell * s; ++y)
+        for (int x = 0; x < Cell * s; ++x)
+            sheet.setPixel(40 * s + x, y, cursorPixel(x, y) ? qRgb(0, 0, 0) : qRgb(255, 255, 255));
 
-    PaintCell(sheet, 0, 40, false);
-    PaintCell(sheet, 40, 40, true);
+    PaintCell(sheet, 0, 40 * s, false, s);
+    PaintCell(sheet, 40 * s, 40 * s, true, s);
     // Where the cursor and the slots are drawn from the plain cell's picture, the
     // junction must look the same, or erasing a cursor or emptying a slot on a
     // junction would leave plain-cell pixels behind. The cursor is erased in whole
     // rectangles, so it is they, not only the cursor's own pixels, that must match.
-    for (int y = 0; y < Cell; ++y)
-        for (int x = 0; x < Cell; ++x)
-            if (InCursorPiece(x, y) || InSlotSquare(x, y))
-                sheet.setPixel(40 + x, 40 + y, sheet.pixel(x, 40 + y));
+    for (int y = 0; y < Cell * s; ++y)
+        for (int x = 0; x < Cell * s; ++x)
+            if (InCursorPiece(x / s, y / s) || InSlotSquare(x / s, y / s))
+                sheet.setPixel(40 * s + x, 40 * s + y, sheet.pixel(x, 40 * s + y));
 
-    for (int s = 0; s < 4; ++s)
-        TLumoBall::PaintSprite(sheet, 80, 9 * s, 9, 4.45, ArtColours::Seat[s], InDisc9);
-    for (int y = 0; y < 9; ++y)
-        for (int x = 0; x < 9; ++x)
-            sheet.setPixel(89 + x, y, InDisc9(x, y) ? qRgb(0, 0, 0) : qRgb(255, 255, 255));
+    for (int k = 0; k < 4; ++k)
+        TLumoBall::PaintSprite(sheet, 80 * s, 9 * k * s, 9 * s, 4.45 * s, ArtColours::Seat[k], disc9);
+    for (int y = 0; y < 9 * s; ++y)
+        for (int x = 0; x < 9 * s; ++x)
+            sheet.setPixel(89 * s + x, y, disc9(x, y) ? qRgb(0, 0, 0) : qRgb(255, 255, 255));
 
-    TLumoBall::PaintSprite(sheet, 80, 36, 7, 3.45, ArtColours::Owner, InDisc7);
-    for (int y = 0; y < 7; ++y)
-        for (int x = 0; x < 7; ++x)
-            sheet.setPixel(87 + x, 36 + y, InDisc7(x, y) ? qRgb(0, 0, 0) : qRgb(255, 255, 255));
+    TLumoBall::PaintSprite(sheet, 80 * s, 36 * s, 7 * s, 3.45 * s, ArtColours::Owner, disc7);
+    for (int y = 0; y < 7 * s; ++y)
+        for (int x = 0; x < 7 * s; ++x)
+            sheet.setPixel(87 * s + x, 36 * s + y, disc7(x, y) ? qRgb(0, 0, 0) : qRgb(255, 255, 255));
 
-    for (int s = 0; s < 4; ++s)
-        PaintCursor(sheet, 80 + 40 * s, ArtColours::Seat[s]);
-    PaintCursor(sheet, 240, ArtColours::NotAllowed);
-    PaintCursor(sheet, 280, ArtColours::Owner);
+    const QRgb cursors[6] = {ArtColours::Seat[0], ArtColours::Seat[1], ArtColours::Seat[2],
+                             ArtColours::Seat[3], ArtColours::NotAllowed, ArtColours::Owner};
+    for (int k = 0; k < 6; ++k) {
+        if (s == 1)
+            PaintCursor(sheet, 80 + 40 * k, cursors[k]);
+        else
+            PaintCursorAt2x(sheet, 2 * (80 + 40 * k), cursors[k]);
+    }
     return sheet;
 }

@@ -1,14 +1,15 @@
 #include "resources/art/generator/icon_painter.h"
 
+#include "resources/art/generator/art_canvas.h"
 #include "resources/art/generator/art_colours.h"
 #include "resources/art/generator/lumo_ball.h"
 
 #include <QLinearGradient>
 #include <QPainter>
 
-QImage TIconPainter::Paint()
+QImage TIconPainter::Paint(int scale)
 {
-    QImage image(Size, Size, QImage::Format_ARGB32);
+    QImage image = ArtCanvas(Size, Size, scale, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);

@@ -1,5 +1,6 @@
 #include "resources/art/generator/logo_painter.h"
 
+#include "resources/art/generator/art_canvas.h"
 #include "resources/art/generator/art_colours.h"
 #include "resources/art/generator/lumo_ball.h"
 
@@ -9,20 +10,20 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 
-QImage TLogoPainter::Paint()
+QImage TLogoPainter::Paint(int scale)
 {
-    QImage image(Width, Height, QImage::Format_RGB32);
+    QImage image = ArtCanvas(Width, Height, scale, QImage::Format_RGB32);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     QLinearGradient sky(0, 0, Width, Height);
     sky.setColorAt(0.0, QColor(18, 26, 58));
     sky.setColorAt(0.55, QColor(40, 34, 88));
     sky.setColorAt(1.0, QColor(74, 30, 92));
-    p.fillRect(image.rect(), sky);
+    p.fillRect(QRect(0, 0, Width, Height), sky);
     QRadialGradient halo(QPointF(170, 30), 150);
     halo.setColorAt(0.0, QColor(120, 140, 255, 60));
     halo.setColorAt(1.0, QColor(120, 140, 255, 0));
-    p.fillRect(image.rect(), halo);
+    p.fillRect(QRect(0, 0, Width, Height), halo);
 
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPixelSize(40);

@@ -40,6 +40,11 @@ QRgb TLumoBall::Surface(QRgb base, double u, double v)
 
 void TLumoBall::Paint(QImage& image, double cx, double cy, double radius, QRgb base)
 {
+    // Placed in the picture's own coordinates, sampled at its real pixels.
+    const double ratio = image.devicePixelRatio();
+    cx *= ratio;
+    cy *= ratio;
+    radius *= ratio;
     const int x0 = std::max(0, static_cast<int>(std::floor(cx - radius)));
     const int x1 = std::min(image.width() - 1, static_cast<int>(std::ceil(cx + radius)));
     const int y0 = std::max(0, static_cast<int>(std::floor(cy - radius)));

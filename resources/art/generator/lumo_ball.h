@@ -12,8 +12,10 @@ public:
     // of its radius (u to the right, v downwards; u*u + v*v <= 1).
     static QRgb Surface(QRgb base, double u, double v);
 
-    // Paints a ball of the given centre and radius (pixels) onto image, blending its
-    // edge by coverage (4 x 4 samples per pixel). Works on RGB32 and ARGB32 images.
+    // Paints a ball of the given centre and radius onto image, blending its edge by
+    // coverage (4 x 4 samples per pixel). Centre and radius are in the picture's
+    // coordinates: a 2x picture (device-pixel ratio 2) gets the same ball with
+    // twice the pixels. Works on RGB32 and ARGB32 images.
     static void Paint(QImage& image, double cx, double cy, double radius, QRgb base);
 
     // Paints a sprite ball: every pixel for which inside(x, y) holds takes the

@@ -48,22 +48,41 @@ int main(int argc, char** argv)
     }
     auto path = [&out](const char* name) { return out.filePath(QString::fromLatin1(name)); };
 
+    // Every picture twice: as the game has always had it, and at 2x from the same
+    // geometry for screens of twice the density ("<NAME>@2x"). The 2x pictures are
+    // true colour: their finer shading has more colours than a palette keeps exactly.
     bool ok = true;
+    auto write24 = [&](const QImage& image, const char* name) { ok &= Report(TBmpFile::Write24(image, path(name)), path(name)); };
+    auto write8 = [&](const QImage& image, const char* name) {
+        ok &= Report(TBmpFile::Write8(TPaletteQuantizer::ToIndexed8(image), path(name)), path(name));
+    };
+    auto writePng = [&](const QImage& image, const char* name) { ok &= Report(image.save(path(name), "PNG"), path(name)); };
+
     const QImage gameArea = TGameAreaSheet::Paint();
-    ok &= Report(TBmpFile::Write8(TPaletteQuantizer::ToIndexed8(gameArea), path("IDBMP_GAMEAREA_PICTURES.bmp")),
-                 path("IDBMP_GAMEAREA_PICTURES.bmp"));
-    ok &= Report(TBmpFile::Write24(TDispatchSheet::Paint(), path("IDBMP_DISPATCH_PICTURES.bmp")),
-                 path("IDBMP_DISPATCH_PICTURES.bmp"));
-    ok &= Report(TBmpFile::Write24(TSplashPainter::Paint(gameArea.copy(0, 40, 40, 40)), path("IDBMP_SPLASH.bmp")),
-                 path("IDBMP_SPLASH.bmp"));
-    ok &= Report(TBmpFile::Write24(TLogoPainter::Paint(), path("IDBMP_LOGO.bmp")), path("IDBMP_LOGO.bmp"));
-    ok &= Report(TBmpFile::Write8(TPaletteQuantizer::ToIndexed8(TTrioPainter::Paint()), path("IDBMP_LUMO_TRIO.bmp")),
-                 path("IDBMP_LUMO_TRIO.bmp"));
-    ok &= Report(TBmpFile::Write24(TFlagPainter::England(), path("IDBMP_ENGLAND.bmp")), path("IDBMP_ENGLAND.bmp"));
-    ok &= Report(TBmpFile::Write24(TFlagPainter::France(), path("IDBMP_FRANCE.bmp")), path("IDBMP_FRANCE.bmp"));
-    ok &= Report(TBmpFile::Write24(TFlagPainter::Nihon(), path("IDBMP_NIHON.bmp")), path("IDBMP_NIHON.bmp"));
-    ok &= Report(TCursorPainter::Paint().save(path("IDCUR_LUMOCURSOR.png"), "PNG"), path("IDCUR_LUMOCURSOR.png"));
-    ok &= Report(TIconPainter::Paint().save(path("IDICO_LUMOMENU.png"), "PNG"), path("IDICO_LUMOMENU.png"));
+    write8(gameArea, "IDBMP_GAMEAREA_PICTURES.bmp");
+    write24(TDispatchSheet::Paint(), "IDBMP_DISPATCH_PICTURES.bmp");
+    write24(TSplashPainter::Paint(gameArea.copy(0, 40, 40, 40)), "IDBMP_SPLASH.bmp");
+    write24(TLogoPainter::Paint(), "IDBMP_LOGO.bmp");
+    write8(TTrioPainter::Paint(), "IDBMP_LUMO_TRIO.bmp");
+    write24(TFlagPainter::England(), "IDBMP_ENGLAND.bmp");
+    write24(TFlagPainter::France(), "IDBMP_FRANCE.bmp");
+    write24(TFlagPainter::Nihon(), "IDBMP_NIHON.bmp");
+    writePng(TCursorPainter::Paint(), "IDCUR_LUMOCURSOR.png");
+    writePng(TIconPainter::Paint(), "IDICO_LUMOMENU.png");
+
+    const QImage gameArea2x = TGameAreaSheet::Paint(2);
+    QImage cell2x = gameArea2x.copy(0, 80, 80, 80);
+    cell2x.setDevicePixelRatio(2);
+    write24(gameArea2x, "IDBMP_GAMEAREA_PICTURES@2x.bmp");
+    write24(TDispatchSheet::Paint(2), "IDBMP_DISPATCH_PICTURES@2x.bmp");
+    write24(TSplashPainter::Paint(cell2x, 2), "IDBMP_SPLASH@2x.bmp");
+    write24(TLogoPainter::Paint(2), "IDBMP_LOGO@2x.bmp");
+    write24(TTrioPainter::Paint(2), "IDBMP_LUMO_TRIO@2x.bmp");
+    write24(TFlagPainter::England(2), "IDBMP_ENGLAND@2x.bmp");
+    write24(TFlagPainter::France(2), "IDBMP_FRANCE@2x.bmp");
+    write24(TFlagPainter::Nihon(2), "IDBMP_NIHON@2x.bmp");
+    writePng(TCursorPainter::Paint(2), "IDCUR_LUMOCURSOR@2x.png");
+    writePng(TIconPainter::Paint(2), "IDICO_LUMOMENU@2x.png");
     for (const TSoundBook::TSound& sound : TSoundBook::All()) {
         const QString file = out.filePath(sound.Name + QStringLiteral(".wav"));
         ok &= Report(TWaveFile::Write(sound.Samples, file), file);

@@ -1,5 +1,6 @@
 #include "resources/art/generator/splash_painter.h"
 
+#include "resources/art/generator/art_canvas.h"
 #include "resources/art/generator/art_colours.h"
 #include "resources/art/generator/lumo_ball.h"
 
@@ -27,9 +28,9 @@ constexpr TCellLumos Position[Rows][Columns] = {
     {{3, 3}, {3, 2}, {0, 0}, {0, 0}, {2, 1}, {2, 2}, {2, 3}},
 };
 
-QImage Board(const QImage& cell)
+QImage Board(const QImage& cell, int scale)
 {
-    QImage board(Columns * 40, Rows * 40, QImage::Format_RGB32);
+    QImage board = ArtCanvas(Columns * 40, Rows * 40, scale, QImage::Format_RGB32);
     QPainter p(&board);
     for (int row = 0; row < Rows; ++row)
         for (int column = 0; column < Columns; ++column)
@@ -46,9 +47,9 @@ QImage Board(const QImage& cell)
 
 }  // namespace
 
-QImage TSplashPainter::Paint(const QImage& cell)
+QImage TSplashPainter::Paint(const QImage& cell, int scale)
 {
-    QImage image(Width, Height, QImage::Format_RGB32);
+    QImage image = ArtCanvas(Width, Height, scale, QImage::Format_RGB32);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -56,16 +57,16 @@ QImage TSplashPainter::Paint(const QImage& cell)
     sky.setColorAt(0.0, QColor(12, 16, 40));
     sky.setColorAt(0.5, QColor(34, 30, 78));
     sky.setColorAt(1.0, QColor(70, 36, 96));
-    p.fillRect(image.rect(), sky);
+    p.fillRect(QRect(0, 0, Width, Height), sky);
     QRadialGradient glow(QPointF(Width / 2.0, 118), 170);
     glow.setColorAt(0.0, QColor(110, 150, 255, 80));
     glow.setColorAt(1.0, QColor(110, 150, 255, 0));
-    p.fillRect(image.rect(), glow);
+    p.fillRect(QRect(0, 0, Width, Height), glow);
 
     // The board, tilted away from the viewer.
-    const QImage board = Board(cell);
-    const QPolygonF flat({QPointF(0, 0), QPointF(board.width(), 0), QPointF(board.width(), board.height()),
-                          QPointF(0, board.height())});
+    const QImage board = Board(cell, scale);
+    constexpr double BoardW = Columns * 40, BoardH = Rows * 40;
+    const QPolygonF flat({QPointF(0, 0), QPointF(BoardW, 0), QPointF(BoardW, BoardH), QPointF(0, BoardH)});
     const QPolygonF tilted({QPointF(62, 70), QPointF(237, 70), QPointF(292, 174), QPointF(7, 174)});
     QTransform perspective;
     QTransform::quadToQuad(flat, tilted, perspective);

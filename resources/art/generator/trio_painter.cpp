@@ -1,5 +1,6 @@
 #include "resources/art/generator/trio_painter.h"
 
+#include "resources/art/generator/art_canvas.h"
 #include "resources/art/generator/art_colours.h"
 #include "resources/art/generator/lumo_ball.h"
 
@@ -59,16 +60,16 @@ void Face(QPainter& p, const TCharacter& c)
 
 }  // namespace
 
-QImage TTrioPainter::Paint()
+QImage TTrioPainter::Paint(int scale)
 {
-    QImage image(Width, Height, QImage::Format_RGB32);
+    QImage image = ArtCanvas(Width, Height, scale, QImage::Format_RGB32);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     QLinearGradient sky(0, 0, 0, Height);
     sky.setColorAt(0.0, QColor(170, 200, 245));
     sky.setColorAt(0.7, QColor(232, 226, 250));
     sky.setColorAt(1.0, QColor(250, 236, 214));
-    p.fillRect(image.rect(), sky);
+    p.fillRect(QRect(0, 0, Width, Height), sky);
     // A few sparkles in the sky.
     p.setPen(Qt::NoPen);
     for (const QPointF& star : {QPointF(18, 22), QPointF(128, 16), QPointF(138, 64), QPointF(12, 84), QPointF(74, 12)}) {

@@ -9,6 +9,7 @@ public:
     static constexpr int Width = 151;
     static constexpr int Height = 200;
 
-    // True-colour picture; the caller reduces it to 256 colours.
-    static QImage Paint();
+    // True-colour picture at scale 1 or 2; the caller reduces the 1x picture to
+    // 256 colours.
+    static QImage Paint(int scale = 1);
 };
