@@ -4,18 +4,19 @@
 
 #include "app/lumo_applic.h"
 #include "app/text_table.h"
+#include "dialogs/control_ids.h"
 #include "platform/sound.h"
 
 const TResponseTable<TAboutLumo> TAboutLumo::Responses{
-    OnCommand(20006, &TAboutLumo::CmClose),
+    OnCommand(IDC_ABOUTLUMO_CLOSE, &TAboutLumo::CmClose),
 };
 
 TAboutLumo::TAboutLumo(TLumoApplic* app, TWindow* parent, int resId)
     : TDialog(parent, resId),
       App(app),
-      Title(new TStatic(this, 15044)),
-      Blocks{std::make_unique<TStatic>(this, 15045), std::make_unique<TStatic>(this, 15046)},
-      CloseButton(new TButton(this, 20006)),
+      Title(new TStatic(this, IDC_ABOUTLUMO_TITLE)),
+      Blocks{std::make_unique<TStatic>(this, IDC_ABOUTLUMO_BLOCKS), std::make_unique<TStatic>(this, IDC_ABOUTLUMO_BLOCKS + 1)},
+      CloseButton(new TButton(this, IDC_ABOUTLUMO_CLOSE)),
       Sound(FindResource("IDWAV_ISEE"))
 {
     Responds(Responses);

@@ -19,13 +19,13 @@ public:
     ~TAboutLumo() override;
 
     void SetupWindow() override;
-    void CmClose();   // 20006
+    void CmClose();
 
     // --- fields, in this order ---
     TLumoApplic* App;
-    std::unique_ptr<TStatic> Title;        // 15044
-    std::unique_ptr<TStatic> Blocks[2];    // 15045, 15046
-    std::unique_ptr<TButton> CloseButton;  // 20006
+    std::unique_ptr<TStatic> Title;
+    std::unique_ptr<TStatic> Blocks[2];
+    std::unique_ptr<TButton> CloseButton;
     TResource Sound;                       // IDWAV_ISEE
 
     static const TResponseTable<TAboutLumo> Responses;

@@ -4,20 +4,21 @@
 
 #include "app/lumo_applic.h"
 #include "app/text_table.h"
+#include "dialogs/control_ids.h"
 #include "platform/sound.h"
 
 const TResponseTable<TAboutTeam> TAboutTeam::Responses{
-    OnCommand(20007, &TAboutTeam::CmClose),
+    OnCommand(IDC_ABOUTTEAM_CLOSE, &TAboutTeam::CmClose),
 };
 
 TAboutTeam::TAboutTeam(TLumoApplic* app, TWindow* parent, int resId)
     : TDialog(parent, resId),
       App(app),
-      Title(new TStatic(this, 15049)),
-      Subtitle(new TStatic(this, 15050)),
-      Blocks{std::make_unique<TStatic>(this, 15051), std::make_unique<TStatic>(this, 15052),
-             std::make_unique<TStatic>(this, 15053)},
-      CloseButton(new TButton(this, 20007)),
+      Title(new TStatic(this, IDC_ABOUTTEAM_TITLE)),
+      Subtitle(new TStatic(this, IDC_ABOUTTEAM_SUBTITLE)),
+      Blocks{std::make_unique<TStatic>(this, IDC_ABOUTTEAM_BLOCKS), std::make_unique<TStatic>(this, IDC_ABOUTTEAM_BLOCKS + 1),
+             std::make_unique<TStatic>(this, IDC_ABOUTTEAM_BLOCKS + 2)},
+      CloseButton(new TButton(this, IDC_ABOUTTEAM_CLOSE)),
       Sound(FindResource("IDWAV_APPLAUSE"))
 {
     Responds(Responses);

@@ -19,14 +19,14 @@ public:
     ~TAboutTeam() override;
 
     void SetupWindow() override;
-    void CmClose();   // 20007
+    void CmClose();
 
     // --- fields, in this order ---
     TLumoApplic* App;
-    std::unique_ptr<TStatic> Title;        // 15049
-    std::unique_ptr<TStatic> Subtitle;     // 15050
-    std::unique_ptr<TStatic> Blocks[3];    // 15051 to 15053
-    std::unique_ptr<TButton> CloseButton;  // 20007
+    std::unique_ptr<TStatic> Title;
+    std::unique_ptr<TStatic> Subtitle;
+    std::unique_ptr<TStatic> Blocks[3];
+    std::unique_ptr<TButton> CloseButton;
     TResource Sound;                       // IDWAV_APPLAUSE
 
     static const TResponseTable<TAboutTeam> Responses;

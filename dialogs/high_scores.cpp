@@ -6,6 +6,7 @@
 #include "app/high_score_table.h"
 #include "app/lumo_applic.h"
 #include "app/text_table.h"
+#include "dialogs/control_ids.h"
 
 namespace {
 
@@ -24,10 +25,10 @@ std::string Field(const HighScoreRecord& record, int from, int count)
 THighScores::THighScores(TLumoApplic* app, TWindow* parent, int resId) : TDialog(parent, resId), App(app)
 {
     for (int i = 0; i < 6; ++i)
-        Columns[i] = std::make_unique<TStatic>(this, 15002 + i);
-    Title = std::make_unique<TStatic>(this, 15038);
+        Columns[i] = std::make_unique<TStatic>(this, IDC_SCORES_COLUMNS + i);
+    Title = std::make_unique<TStatic>(this, IDC_SCORES_TITLE);
     for (int i = 0; i < 4; ++i)
-        Headings[i] = std::make_unique<TStatic>(this, 15039 + i);
+        Headings[i] = std::make_unique<TStatic>(this, IDC_SCORES_HEADINGS + i);
 }
 
 THighScores::~THighScores() = default;

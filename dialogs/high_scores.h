@@ -20,7 +20,7 @@ public:
 
     // --- fields, in this order ---
     TLumoApplic* App;
-    std::unique_ptr<TStatic> Columns[6];    // 15002 to 15007
-    std::unique_ptr<TStatic> Title;         // 15038
-    std::unique_ptr<TStatic> Headings[4];   // 15039 to 15042
+    std::unique_ptr<TStatic> Columns[6];
+    std::unique_ptr<TStatic> Title;
+    std::unique_ptr<TStatic> Headings[4];
 };

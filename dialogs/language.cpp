@@ -1,9 +1,11 @@
 #include "dialogs/language.h"
 
+#include "dialogs/control_ids.h"
+
 const TResponseTable<TLanguage> TLanguage::Responses{
-    OnCommand(20014, &TLanguage::CmChooseLanguage),
-    OnCommand(20015, &TLanguage::CmChooseLanguage),
-    OnCommand(20016, &TLanguage::CmChooseLanguage),
+    OnCommand(IDC_LANGUAGE_ENGLISH, &TLanguage::CmChooseLanguage),
+    OnCommand(IDC_LANGUAGE_FRENCH, &TLanguage::CmChooseLanguage),
+    OnCommand(IDC_LANGUAGE_JAPANESE, &TLanguage::CmChooseLanguage),
 };
 
 TLanguage::TLanguage(TWindow* parent, int resId) : TDialog(parent, resId), Choice(0)
@@ -19,6 +21,6 @@ TLanguage::~TLanguage()
 // The caller reads Choice; the dialog's own result means nothing.
 void TLanguage::CmChooseLanguage(int id)
 {
-    Choice = id - 20014 + 1;
+    Choice = id - IDC_LANGUAGE_ENGLISH + 1;
     CloseWindow(IDCANCEL);
 }

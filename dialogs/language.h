@@ -14,7 +14,7 @@ public:
     explicit TLanguage(TWindow* parent, int resId = IDD_LANGUAGE);
     ~TLanguage() override;
 
-    void CmChooseLanguage(int id);   // 20014 English, 20015 French, 20016 Japanese
+    void CmChooseLanguage(int id);
 
     int32_t Choice;   // 1 English, 2 French, 3 Japanese; 0 until a button is pressed
 

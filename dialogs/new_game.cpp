@@ -7,6 +7,7 @@
 #include "app/lumo_applic.h"
 #include "app/text_table.h"
 #include "board/game_area.h"
+#include "dialogs/control_ids.h"
 #include "platform/system_metrics.h"
 #include "rules/dispatcher.h"
 #include "screen/work_zone.h"
@@ -41,23 +42,23 @@ int ComputersAfterChange(int h, int c)
 }  // namespace
 
 const TResponseTable<TNewGame> TNewGame::Responses{
-    OnNotify(101, CBN_DROPDOWN, &TNewGame::FillSizes),
-    OnNotify(101, CBN_SELENDOK, &TNewGame::CheckSize),
-    OnNotify(104, CBN_SELCHANGE, &TNewGame::HumansChanged),
+    OnNotify(IDC_NEWGAME_SIZES, CBN_DROPDOWN, &TNewGame::FillSizes),
+    OnNotify(IDC_NEWGAME_SIZES, CBN_SELENDOK, &TNewGame::CheckSize),
+    OnNotify(IDC_NEWGAME_HUMANS, CBN_SELCHANGE, &TNewGame::HumansChanged),
     {WM_HSCROLL, &TNewGame::EvHScroll},
-    OnCommand(20001, &TNewGame::CmStart),
+    OnCommand(IDC_NEWGAME_START, &TNewGame::CmStart),
 };
 
 TNewGame::TNewGame(TLumoApplic* app, TWindow* parent, int resId)
     : TDialog(parent, resId),
       App(app),
-      SizeList(new TComboBox(this, 101)),
-      HumanList(new TComboBox(this, 104)),
-      ComputerList(new TComboBox(this, 103)),
-      LevelName(new TStatic(this, 15009)),
-      Labels{std::make_unique<TStatic>(this, 15032), std::make_unique<TStatic>(this, 15033),
-             std::make_unique<TStatic>(this, 15034), std::make_unique<TStatic>(this, 15035)},
-      StartButton(new TButton(this, 20001)),
+      SizeList(new TComboBox(this, IDC_NEWGAME_SIZES)),
+      HumanList(new TComboBox(this, IDC_NEWGAME_HUMANS)),
+      ComputerList(new TComboBox(this, IDC_NEWGAME_COMPUTERS)),
+      LevelName(new TStatic(this, IDC_NEWGAME_LEVELNAME)),
+      Labels{std::make_unique<TStatic>(this, IDC_NEWGAME_LABELS), std::make_unique<TStatic>(this, IDC_NEWGAME_LABELS + 1),
+             std::make_unique<TStatic>(this, IDC_NEWGAME_LABELS + 2), std::make_unique<TStatic>(this, IDC_NEWGAME_LABELS + 3)},
+      StartButton(new TButton(this, IDC_NEWGAME_START)),
       CancelButton(new TButton(this, IDCANCEL)),
       LevelSlider(new THSlider(this, 0, 6, 100, 190, 17))
 {

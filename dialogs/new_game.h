@@ -35,12 +35,12 @@ public:
 
     // --- fields, in this order ---
     TLumoApplic* App;
-    std::unique_ptr<TComboBox> SizeList;      // 101
-    std::unique_ptr<TComboBox> HumanList;     // 104
-    std::unique_ptr<TComboBox> ComputerList;  // 103
-    std::unique_ptr<TStatic> LevelName;       // 15009
-    std::unique_ptr<TStatic> Labels[4];       // 15032 to 15035
-    std::unique_ptr<TButton> StartButton;     // 20001
+    std::unique_ptr<TComboBox> SizeList;
+    std::unique_ptr<TComboBox> HumanList;
+    std::unique_ptr<TComboBox> ComputerList;
+    std::unique_ptr<TStatic> LevelName;
+    std::unique_ptr<TStatic> Labels[4];
+    std::unique_ptr<TButton> StartButton;
     std::unique_ptr<TButton> CancelButton;    // IDCANCEL
     std::unique_ptr<THSlider> LevelSlider;    // made here, not in the template
 

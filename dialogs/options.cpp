@@ -4,28 +4,29 @@
 
 #include "app/lumo_applic.h"
 #include "app/text_table.h"
+#include "dialogs/control_ids.h"
 #include "dialogs/dialog_ids.h"
 #include "dialogs/language.h"
 
 const TResponseTable<TOptions> TOptions::Responses{
-    OnCommand(20017, &TOptions::CmLanguage),
-    OnCommand(20004, &TOptions::CmOk),
-    OnCommand(20003, &TOptions::CmSave),
-    OnCommand(20005, &TOptions::CmCancel),
+    OnCommand(IDC_OPTIONS_LANGUAGE, &TOptions::CmLanguage),
+    OnCommand(IDC_OPTIONS_OK, &TOptions::CmOk),
+    OnCommand(IDC_OPTIONS_SAVE, &TOptions::CmSave),
+    OnCommand(IDC_OPTIONS_CANCEL, &TOptions::CmCancel),
 };
 
 TOptions::TOptions(TLumoApplic* app, TWindow* parent, int resId)
     : TDialog(parent, resId),
       App(app),
       ChosenLanguage(app->SavedLanguage),
-      LanguageLine(new TStatic(this, 15032)),
-      SplashBox(new TCheckBox(this, 5001)),
-      SoundsBox(new TCheckBox(this, 5002)),
-      CellsBox(new TCheckBox(this, 5003)),
-      MagnetBox(new TCheckBox(this, 5004)),
-      LanguageButton(new TButton(this, 20017)),
-      SaveButton(new TButton(this, 20003)),
-      CancelButton(new TButton(this, 20005))
+      LanguageLine(new TStatic(this, IDC_OPTIONS_LANGUAGELINE)),
+      SplashBox(new TCheckBox(this, IDC_OPTIONS_SHOWSPLASH)),
+      SoundsBox(new TCheckBox(this, IDC_OPTIONS_PLAYSOUNDS)),
+      CellsBox(new TCheckBox(this, IDC_OPTIONS_SHOWCELLS)),
+      MagnetBox(new TCheckBox(this, IDC_OPTIONS_MAGNETMOUSE)),
+      LanguageButton(new TButton(this, IDC_OPTIONS_LANGUAGE)),
+      SaveButton(new TButton(this, IDC_OPTIONS_SAVE)),
+      CancelButton(new TButton(this, IDC_OPTIONS_CANCEL))
 {
     Responds(Responses);
 }

@@ -24,22 +24,22 @@ public:
     // The language line: text 122 and the name of ChosenLanguage.
     void ShowLanguage();
 
-    void CmLanguage();   // 20017
-    void CmOk();         // 20004
-    void CmSave();       // 20003
-    void CmCancel();     // 20005
+    void CmLanguage();
+    void CmOk();
+    void CmSave();
+    void CmCancel();
 
     // --- fields, in this order ---
     TLumoApplic* App;
     int32_t ChosenLanguage;                    // starts as the application's SavedLanguage
-    std::unique_ptr<TStatic> LanguageLine;     // 15032
-    std::unique_ptr<TCheckBox> SplashBox;      // 5001 "Show splash"
-    std::unique_ptr<TCheckBox> SoundsBox;      // 5002 "Play sounds"
-    std::unique_ptr<TCheckBox> CellsBox;       // 5003 "Show cells"
-    std::unique_ptr<TCheckBox> MagnetBox;      // 5004 "Magnet mouse"
-    std::unique_ptr<TButton> LanguageButton;   // 20017
-    std::unique_ptr<TButton> SaveButton;       // 20003
-    std::unique_ptr<TButton> CancelButton;     // 20005
+    std::unique_ptr<TStatic> LanguageLine;
+    std::unique_ptr<TCheckBox> SplashBox;      // setting "Show splash"
+    std::unique_ptr<TCheckBox> SoundsBox;      // setting "Play sounds"
+    std::unique_ptr<TCheckBox> CellsBox;       // setting "Show cells"
+    std::unique_ptr<TCheckBox> MagnetBox;      // setting "Magnet mouse"
+    std::unique_ptr<TButton> LanguageButton;
+    std::unique_ptr<TButton> SaveButton;
+    std::unique_ptr<TButton> CancelButton;
 
     static const TResponseTable<TOptions> Responses;
 };

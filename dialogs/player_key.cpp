@@ -3,6 +3,7 @@
 #include "app/lumo_applic.h"
 #include "app/text_table.h"
 #include "board/game_messages.h"
+#include "dialogs/control_ids.h"
 #include "screen/work_zone.h"
 
 namespace {
@@ -18,7 +19,7 @@ constexpr TKeyName NamedKeys[] = {
     {20, "Capit"},  {27, "Esc"},    {32, "Spc"},    {33, "PgUp"},  {34, "PgDn"},  {35, "End"},
     {36, "Home"},   {37, "Left"},   {38, "Up"},     {39, "Right"}, {40, "Down"},  {41, "Slct"},
     {42, "Print"},  {43, "Exec"},   {44, "Snp"},    {45, "Ins"},   {46, "Del"},   {47, "Help"},
-    {106, "*"},     {107, "+"},     {108, "Sep"},   {109, "-"},    {110, "."},    {111, "/"},
+    {106, "*"},         {107, "+"},     {108, "Sep"},   {109, "-"},    {110, "."},    {111, "/"},
     {144, "NLck"},  {145, "Scrl"},
 };
 
@@ -49,14 +50,14 @@ std::string Utf8Of(char32_t c)
 }  // namespace
 
 const TResponseTable<TPlayerKey> TPlayerKey::Responses{
-    OnCommand(20008, &TPlayerKey::CmRow),
-    OnCommand(20009, &TPlayerKey::CmRow),
-    OnCommand(20010, &TPlayerKey::CmRow),
-    OnCommand(20011, &TPlayerKey::CmRow),
+    OnCommand(IDC_KEYS_ROWS, &TPlayerKey::CmRow),
+    OnCommand(IDC_KEYS_ROWS + 1, &TPlayerKey::CmRow),
+    OnCommand(IDC_KEYS_ROWS + 2, &TPlayerKey::CmRow),
+    OnCommand(IDC_KEYS_ROWS + 3, &TPlayerKey::CmRow),
     {WM_LBUTTONDOWN, &TPlayerKey::EvLButtonDown},
     {UM_KEYCAPTURED, &TPlayerKey::EvKeyCaptured},
-    OnCommand(20012, &TPlayerKey::CmOk),
-    OnCommand(20013, &TPlayerKey::CmCancel),
+    OnCommand(IDC_KEYS_OK, &TPlayerKey::CmOk),
+    OnCommand(IDC_KEYS_CANCEL, &TPlayerKey::CmCancel),
 };
 
 TPlayerKey::TPlayerKey(TLumoApplic* app, TWindow* parent, int resId)
@@ -65,14 +66,14 @@ TPlayerKey::TPlayerKey(TLumoApplic* app, TWindow* parent, int resId)
     Responds(Responses);
     for (int i = 0; i < Rows; ++i)
         for (int j = 0; j < KeysPerRow; ++j)
-            KeyFields[i][j] = std::make_unique<TStatic>(this, 15010 + KeysPerRow * i + j);
-    Title = std::make_unique<TStatic>(this, 15036);
-    Help = std::make_unique<TStatic>(this, 15037);
-    ConfirmButton = std::make_unique<TButton>(this, 20012);
-    CancelButton = std::make_unique<TButton>(this, 20013);
+            KeyFields[i][j] = std::make_unique<TStatic>(this, IDC_KEYS_FIELDS + KeysPerRow * i + j);
+    Title = std::make_unique<TStatic>(this, IDC_KEYS_TITLE);
+    Help = std::make_unique<TStatic>(this, IDC_KEYS_HELP);
+    ConfirmButton = std::make_unique<TButton>(this, IDC_KEYS_OK);
+    CancelButton = std::make_unique<TButton>(this, IDC_KEYS_CANCEL);
     for (int i = 0; i < Rows; ++i)
-        RowButtons[i] = std::make_unique<TButton>(this, 20008 + i);
-    CaptureBox = std::make_unique<TNewKey>(this, 106);
+        RowButtons[i] = std::make_unique<TButton>(this, IDC_KEYS_ROWS + i);
+    CaptureBox = std::make_unique<TNewKey>(this, IDC_KEYS_CAPTURE);
     for (auto& row : Keys)
         for (int32_t& key : row)
             key = -1;
@@ -147,7 +148,7 @@ void TPlayerKey::StartCapture(int s, int j)
 
 void TPlayerKey::CmRow(int id)
 {
-    StartCapture(id - 20008 + 1, 0);
+    StartCapture(id - IDC_KEYS_ROWS + 1, 0);
 }
 
 void TPlayerKey::EvLButtonDown(unsigned /*modKeys*/, const TPoint& point)

@@ -33,21 +33,21 @@ public:
     // a capture is under way.
     void StartCapture(int s, int j);
 
-    void CmRow(int id);                                         // 20008 to 20011
+    void CmRow(int id);
     void EvLButtonDown(unsigned modKeys, const TPoint& point);  // a key field: that key only
     void EvKeyCaptured(int code);                               // UM_KEYCAPTURED; -1 writes the prompt only
-    void CmOk();                                                // 20012
-    void CmCancel();                                            // 20013
+    void CmOk();
+    void CmCancel();
 
     // --- fields, in this order ---
     TLumoApplic* App;
-    std::unique_ptr<TStatic> KeyFields[Rows][KeysPerRow];   // 15010 + 5 i + j
-    std::unique_ptr<TStatic> Title;                         // 15036
-    std::unique_ptr<TStatic> Help;                          // 15037
-    std::unique_ptr<TButton> ConfirmButton;                 // 20012
-    std::unique_ptr<TButton> CancelButton;                  // 20013
-    std::unique_ptr<TButton> RowButtons[Rows];              // 20008 to 20011
-    std::unique_ptr<TNewKey> CaptureBox;                    // 106
+    std::unique_ptr<TStatic> KeyFields[Rows][KeysPerRow];
+    std::unique_ptr<TStatic> Title;
+    std::unique_ptr<TStatic> Help;
+    std::unique_ptr<TButton> ConfirmButton;
+    std::unique_ptr<TButton> CancelButton;
+    std::unique_ptr<TButton> RowButtons[Rows];
+    std::unique_ptr<TNewKey> CaptureBox;
     int32_t Keys[Rows][KeysPerRow];                         // -1: not defined
     int32_t SelRow;       // 1 to 4 while capturing, else -1
     int32_t SelKey;       // 0 to 4, 5 after the last key, else -1

@@ -3,8 +3,9 @@
 #include <string>
 
 #include "app/text_table.h"
+#include "dialogs/control_ids.h"
 
-TSplash::TSplash(TWindow* parent, int resId) : TDialog(parent, resId), TextLine(new TStatic(this, 15057)) {}
+TSplash::TSplash(TWindow* parent, int resId) : TDialog(parent, resId), TextLine(new TStatic(this, IDC_SPLASH_LINE)) {}
 
 TSplash::~TSplash() = default;
 

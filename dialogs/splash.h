@@ -16,5 +16,5 @@ public:
 
     void SetupWindow() override;
 
-    std::unique_ptr<TStatic> TextLine;   // 15057
+    std::unique_ptr<TStatic> TextLine;
 };

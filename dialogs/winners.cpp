@@ -4,6 +4,7 @@
 
 #include "app/lumo_applic.h"
 #include "app/text_table.h"
+#include "dialogs/control_ids.h"
 
 const TResponseTable<TWinners> TWinners::Responses{
     OnCommand(IDOK, &TWinners::CmOk),
@@ -17,11 +18,11 @@ TWinners::TWinners(TLumoApplic* app, int level, int time, int score, int seat, T
       Seat(seat),
       Time(time),
       Name{},
-      Sentence(new TStatic(this, 15001)),
-      Heading(new TStatic(this, 15043)),
+      Sentence(new TStatic(this, IDC_WINNERS_SENTENCE)),
+      Heading(new TStatic(this, IDC_WINNERS_HEADING)),
       // The limit counts the terminator and never cuts a character: at most
       // 10 bytes can be typed, as the high-score file's name field holds.
-      NameEdit(new TEdit(this, 105, NameSize))
+      NameEdit(new TEdit(this, IDC_WINNERS_NAME, NameSize))
 {
     Responds(Responses);
 }

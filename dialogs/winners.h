@@ -26,14 +26,14 @@ public:
 
     // --- fields, in this order ---
     TLumoApplic* App;          // for Language
-    int32_t Level;             // 1 to 3
+    int32_t Level;
     int32_t Score;
     int32_t Seat;              // 0 to 3 for seats 1 to 4
     int32_t Time;              // hours x 10000 + minutes x 100 + seconds
     char Name[NameSize];       // empty until OK
-    std::unique_ptr<TStatic> Sentence;   // 15001
-    std::unique_ptr<TStatic> Heading;    // 15043
-    std::unique_ptr<TEdit> NameEdit;     // 105
+    std::unique_ptr<TStatic> Sentence;
+    std::unique_ptr<TStatic> Heading;
+    std::unique_ptr<TEdit> NameEdit;
 
     static const TResponseTable<TWinners> Responses;
 };

@@ -1,3 +1,4 @@
+#include "dialogs/control_ids.h"
 #include "dialogs/dialog_ids.h"
 #include "resources/templates/game_dialog_templates.h"
 #include "resources/templates/template_parts.h"
@@ -11,9 +12,9 @@ TDialogTemplate LanguageTemplate()
     constexpr DWORD Label = WS_TABSTOP | BS_MULTILINE | BS_CENTER;
     TDialogTemplate t = Dialog(IDD_LANGUAGE, 162, 55);
     t.Controls = {
-        PushButton(20014, 0, 0, 50, 30, "Choose your language", Label),
-        PushButton(20015, 56, 0, 50, 30, "Choisisez votre langue", Label),
-        PushButton(20016, 112, 0, 50, 30, "   言語の   選択", Label),
+        PushButton(IDC_LANGUAGE_ENGLISH, 0, 0, 50, 30, "Choose your language", Label),
+        PushButton(IDC_LANGUAGE_FRENCH, 56, 0, 50, 30, "Choisisez votre langue", Label),
+        PushButton(IDC_LANGUAGE_JAPANESE, 112, 0, 50, 30, "   言語の   選択", Label),
         Picture(SS_SUNKEN | SS_CENTERIMAGE, 7, 32, 37, 22, "IDBMP_ENGLAND"),
         Picture(SS_SUNKEN | SS_CENTERIMAGE, 62, 32, 37, 22, "IDBMP_FRANCE"),
         Picture(SS_SUNKEN | SS_CENTERIMAGE, 119, 32, 37, 22, "IDBMP_NIHON"),

@@ -1,3 +1,4 @@
+#include "dialogs/control_ids.h"
 #include "dialogs/dialog_ids.h"
 #include "resources/templates/game_dialog_templates.h"
 #include "resources/templates/template_parts.h"
@@ -12,7 +13,7 @@ TDialogTemplate SplashTemplate()
     t.Controls = {
         Picture(SS_SUNKEN | SS_REALSIZEIMAGE | SS_CENTERIMAGE, 0, 0, 203, 114, "IDBMP_SPLASH"),
         Etched(0, 115, 203, 1),
-        Text(15057, SS_CENTER, 0, 116, 203, 24),
+        Text(IDC_SPLASH_LINE, SS_CENTER, 0, 116, 203, 24),
         Etched(0, 140, 203, 1),
         Picture(SS_SUNKEN | SS_REALSIZEIMAGE | SS_CENTERIMAGE, 0, 142, 203, 40, "IDBMP_LOGO"),
         Etched(202, 115, 1, 26),

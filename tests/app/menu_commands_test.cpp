@@ -18,6 +18,7 @@
 
 #include "dialogs/about_lumo.h"
 #include "dialogs/about_team.h"
+#include "dialogs/control_ids.h"
 #include "dialogs/high_scores.h"
 #include "dialogs/new_game.h"
 #include "dialogs/options.h"
@@ -98,11 +99,11 @@ TEST_F(MenuCommandsTest, EachDialogCommandRunsItsDialogOverTheMainWindowAndStart
     RunScript({
         Command(CM_NEWGAME), CloseWhenUp<TNewGame>(IDCANCEL, seen),
         Command(CM_PLAYERKEYS),
-        CloseWhenUp<TPlayerKey>(20013, seen,
+        CloseWhenUp<TPlayerKey>(IDC_KEYS_CANCEL, seen,
                                 [&](TLumoApplic& app, TPlayerKey& d) { keysDialogHeld = app.PlayerKeyDialog == &d; }),
         [&](TLumoApplic& app) { return keysDialogReleased = !TDialog::GetActiveModal() && !app.PlayerKeyDialog; },
         Command(CM_HIGHSCORES), CloseWhenUp<THighScores>(IDOK, seen),
-        Command(CM_OPTIONS), CloseWhenUp<TOptions>(20005, seen),
+        Command(CM_OPTIONS), CloseWhenUp<TOptions>(IDC_OPTIONS_CANCEL, seen),
         Command(CM_ABOUTLUMO), CloseWhenUp<TAboutLumo>(IDCANCEL, seen),
         Command(CM_ABOUTTEAM), CloseWhenUp<TAboutTeam>(IDCANCEL, seen),
         Command(CM_NEWGAME), CloseWhenUp<TNewGame>(IDCANCEL, seen),

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/high_score_table.h"
+#include "dialogs/control_ids.h"
 #include "dialogs/high_scores.h"
 #include "dialogs/winners.h"
 #include "platform/dialog.h"
@@ -60,7 +61,7 @@ protected:
             AskedSeats.push_back(winners->Seat);
             EXPECT_EQ(App->WinnersDialog, winners) << "the dialog is held while it runs";
             const std::string name = NextName < Names.size() ? Names[NextName++] : "";
-            winners->SetDlgItemText(105, name.c_str());
+            winners->SetDlgItemText(IDC_WINNERS_NAME, name.c_str());
             winners->PostMessage(WM_COMMAND, IDOK);
         } else if (dynamic_cast<THighScores*>(modal)) {
             ++HighScoresShown;

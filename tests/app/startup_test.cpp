@@ -25,6 +25,7 @@
 
 #include "app/command_ids.h"
 #include "app/lumo_applic.h"
+#include "dialogs/control_ids.h"
 #include "dialogs/language.h"
 #include "platform/decorated_frame.h"
 #include "platform/dialog.h"
@@ -123,7 +124,7 @@ TEST_F(StartupTest, MissingKeyAfterTheLanguageDialogEndsWithTheChosenLanguagesMe
         QTimer driver;
         QObject::connect(&driver, &QTimer::timeout, [] {
             if (auto* dialog = dynamic_cast<TLanguage*>(TDialog::GetActiveModal()))
-                dialog->PostMessage(WM_COMMAND, 20015);
+                dialog->PostMessage(WM_COMMAND, IDC_LANGUAGE_FRENCH);
         });
         driver.start(20);
         app.Run();
@@ -193,7 +194,7 @@ TEST_F(StartupTest, FirstStartStoresTheChosenLanguageAndShowSplashOnBeforeReadin
     Store("Show splash", {0});
     WriteNumberedLanguage(2);
 
-    const TStartUp seen = StartInProcess(20015);
+    const TStartUp seen = StartInProcess(IDC_LANGUAGE_FRENCH);
     EXPECT_TRUE(seen.LanguageDialogShown);
     EXPECT_EQ(seen.Caption, "text 1") << "the French file's caption, set with the menu";
     EXPECT_GE(seen.Seconds, 3.0) << "the stored 0 was overwritten, so the splash showed";
@@ -214,7 +215,7 @@ TEST_F(StartupTest, StoredLanguageOutsideOneToThreeStartsInEnglishWithoutTheDial
         Store("Show splash", {0});
         WriteNumberedLanguage(1);
 
-        const TStartUp seen = StartInProcess(20016);
+        const TStartUp seen = StartInProcess(IDC_LANGUAGE_JAPANESE);
         EXPECT_FALSE(seen.LanguageDialogShown) << int(stored);
         EXPECT_EQ(seen.Caption, "text 1") << int(stored);
         EXPECT_LT(seen.Seconds, 3.0) << int(stored) << ": no splash pause";

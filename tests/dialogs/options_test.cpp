@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/text_table.h"
+#include "dialogs/control_ids.h"
 #include "dialogs/dialog_ids.h"
 #include "dialogs/language.h"
 #include "dialogs/options.h"
@@ -55,7 +56,7 @@ protected:
     {
         Toggle(*d.SoundsBox);
         Toggle(*d.SplashBox);
-        ChooseLanguage(d, 20015);
+        ChooseLanguage(d, IDC_LANGUAGE_FRENCH);
     }
 };
 
@@ -77,7 +78,7 @@ TEST_F(OptionsTest, OpensWithTheSettingsInUse)
 TEST_F(OptionsTest, OkAppliesAllAndStoresOnlySplashAndLanguage)
 {
     App.PlaySounds = true;
-    Run(SilenceAndFrench, [](TOptions& d) { Click(*d.ChildWithId(20004)); });
+    Run(SilenceAndFrench, [](TOptions& d) { Click(*d.ChildWithId(IDC_OPTIONS_OK)); });
     EXPECT_FALSE(App.PlaySounds);
     EXPECT_FALSE(App.ShowSplash);
     EXPECT_EQ(App.SavedLanguage, 2);
@@ -90,7 +91,7 @@ TEST_F(OptionsTest, OkAppliesAllAndStoresOnlySplashAndLanguage)
 
 TEST_F(OptionsTest, OkWithoutChangesStillStoresSplashAndLanguage)
 {
-    Run([](TOptions&) {}, [](TOptions& d) { Click(*d.ChildWithId(20004)); });
+    Run([](TOptions&) {}, [](TOptions& d) { Click(*d.ChildWithId(IDC_OPTIONS_OK)); });
     EXPECT_EQ(Setting("Show splash"), Bytes{1});
     EXPECT_EQ(Setting("Language"), (Bytes{1, 0, 0, 0}));
 }
@@ -132,7 +133,7 @@ TEST_F(OptionsTest, LanguageDialogLeftByEscapeKeepsTheLanguageLine)
     ChooseLanguage(d, 0);
     EXPECT_EQ(d.ChosenLanguage, 1);
     EXPECT_EQ(d.LanguageLine->GetWindowTextString(), std::string(TextTable::Text(122)) + TextTable::Text(123));
-    ChooseLanguage(d, 20016);
+    ChooseLanguage(d, IDC_LANGUAGE_JAPANESE);
     EXPECT_EQ(d.ChosenLanguage, 3);
     EXPECT_EQ(d.LanguageLine->GetWindowTextString(), std::string(TextTable::Text(122)) + TextTable::Text(126));
 }
@@ -140,7 +141,7 @@ TEST_F(OptionsTest, LanguageDialogLeftByEscapeKeepsTheLanguageLine)
 TEST_F(OptionsTest, LanguageButtonsChooseAndEscapeLeavesNoChoice)
 {
     struct Case { int button; int choice; };
-    for (const Case& c : {Case{20014, 1}, {20015, 2}, {20016, 3}, {0, 0}}) {
+    for (const Case& c : {Case{IDC_LANGUAGE_ENGLISH, 1}, {IDC_LANGUAGE_FRENCH, 2}, {IDC_LANGUAGE_JAPANESE, 3}, {0, 0}}) {
         TLanguage language(nullptr, IDD_LANGUAGE);
         RunModal(language, [&] {
             if (c.button)

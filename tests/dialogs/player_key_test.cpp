@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/text_table.h"
+#include "dialogs/control_ids.h"
 #include "dialogs/dialog_ids.h"
 #include "dialogs/player_key.h"
 #include "screen/work_zone.h"
