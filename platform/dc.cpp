@@ -3,27 +3,27 @@
 #include <QImage>
 
 #include <algorithm>
-#include <cstring>
-#include <vector>
+#include <cstdint>
 
 #include "platform/bitmap.h"
+#include "platform/raster_op.h"
 
 namespace {
 
-quint32 Combine(quint32 dst, quint32 src, DWORD rop)
+// The pixels of a surface as a plane; taking the bits of the writable image
+// detaches it once here, not on every row.
+TPixelPlane WritablePlane(QImage& image)
 {
-    switch (rop) {
-    case SRCAND: return dst & src;
-    case SRCPAINT: return dst | src;
-    case SRCINVERT: return (dst ^ src) | 0xff000000u;
-    case NOTSRCCOPY: return ~src | 0xff000000u;
-    case BLACKNESS: return 0xff000000u;
-    case WHITENESS: return 0xffffffffu;
-    default: return src;  // SRCCOPY
-    }
+    return TPixelPlane{reinterpret_cast<std::uint32_t*>(image.bits()), image.bytesPerLine() / 4, image.width(),
+                       image.height()};
 }
 
-bool UsesSource(DWORD rop) { return rop != BLACKNESS && rop != WHITENESS; }
+TPixelPlane ReadPlane(const QImage& image)
+{
+    // Only read through: RasterOp writes the target alone.
+    return TPixelPlane{const_cast<std::uint32_t*>(reinterpret_cast<const std::uint32_t*>(image.constBits())),
+                       image.bytesPerLine() / 4, image.width(), image.height()};
+}
 
 }  // namespace
 
@@ -48,52 +48,17 @@ bool TDC::BitBlt(int x, int y, int w, int h, const TDC& source, int sourceX, int
     TBitmap* dstBitmap = Surface();
     if (!dstBitmap || !dstBitmap->IsValid() || w <= 0 || h <= 0)
         return false;
-    QImage& dst = dstBitmap->Image();
-    const TBitmap* srcBitmap = UsesSource(rop) ? source.Surface() : nullptr;
-    if (UsesSource(rop) && (!srcBitmap || !srcBitmap->IsValid()))
+    const TBitmap* srcBitmap = RasterOpUsesSource(rop) ? source.Surface() : nullptr;
+    if (RasterOpUsesSource(rop) && (!srcBitmap || !srcBitmap->IsValid()))
         return false;
-
-    // Clip the rectangle to both surfaces, moving source and destination together.
-    int dx = x, dy = y, sx = sourceX, sy = sourceY, cw = w, ch = h;
-    auto clip = [&](int& a, int& b, int& len, int limitA, int limitB) {
-        const int shift = std::max({0, -a, srcBitmap ? -b : 0});
-        a += shift;
-        b += shift;
-        len -= shift;
-        len = std::min(len, limitA - a);
-        if (srcBitmap)
-            len = std::min(len, limitB - b);
-    };
-    const QImage* src = srcBitmap ? &srcBitmap->Image() : nullptr;
-    clip(dx, sx, cw, dst.width(), src ? src->width() : 0);
-    clip(dy, sy, ch, dst.height(), src ? src->height() : 0);
-    if (cw <= 0 || ch <= 0)
-        return true;
-
-    // Copying within one surface: take the source first, as if from elsewhere.
-    std::vector<quint32> copy;
-    const bool same = src == &dst;
-    if (same) {
-        copy.resize(static_cast<std::size_t>(cw) * static_cast<std::size_t>(ch));
-        for (int r = 0; r < ch; ++r)
-            std::memcpy(&copy[static_cast<std::size_t>(r) * static_cast<std::size_t>(cw)],
-                        reinterpret_cast<const quint32*>(src->constScanLine(sy + r)) + sx, sizeof(quint32) * static_cast<std::size_t>(cw));
-    }
-    for (int r = 0; r < ch; ++r) {
-        auto* d = reinterpret_cast<quint32*>(dst.scanLine(dy + r)) + dx;
-        const quint32* s = nullptr;
-        if (same)
-            s = &copy[static_cast<std::size_t>(r) * static_cast<std::size_t>(cw)];
-        else if (src)
-            s = reinterpret_cast<const quint32*>(src->constScanLine(sy + r)) + sx;
-        if (rop == SRCCOPY && s) {
-            std::memcpy(d, s, sizeof(quint32) * static_cast<std::size_t>(cw));
-            continue;
-        }
-        for (int c = 0; c < cw; ++c)
-            d[c] = Combine(d[c], s ? s[c] : 0, rop);
-    }
-    Changed(TRect(dx, dy, dx + cw, dy + ch));
+    const TPixelPlane target = WritablePlane(dstBitmap->Image());
+    TPixelPlane from;
+    if (srcBitmap)
+        from = srcBitmap == dstBitmap ? target : ReadPlane(srcBitmap->Image());
+    const TRect changed =
+        RasterOp(target, TRect(x, y, x + w, y + h), srcBitmap ? &from : nullptr, TPoint(sourceX, sourceY), rop);
+    if (!changed.IsEmpty())
+        Changed(changed);
     return true;
 }
 
@@ -113,10 +78,11 @@ bool TDC::FillRect(const TRect& rect, COLORREF color)
     const int r = std::min(image.width(), rect.right), b = std::min(image.height(), rect.bottom);
     if (l >= r || t >= b)
         return true;
-    const quint32 value = 0xff000000u | (static_cast<quint32>(GetRValue(color)) << 16) |
-                          (static_cast<quint32>(GetGValue(color)) << 8) | GetBValue(color);
+    const std::uint32_t value = 0xff000000u | (static_cast<std::uint32_t>(GetRValue(color)) << 16) |
+                               (static_cast<std::uint32_t>(GetGValue(color)) << 8) | GetBValue(color);
+    const TPixelPlane plane = WritablePlane(image);
     for (int y = t; y < b; ++y) {
-        auto* line = reinterpret_cast<quint32*>(image.scanLine(y));
+        std::uint32_t* line = plane.Bits + y * plane.Stride;
         std::fill(line + l, line + r, value);
     }
     Changed(TRect(l, t, r, b));

@@ -93,6 +93,63 @@ TEST(BitBlt, OverlappingCopyWithinOneSurfaceReadsTheOldPixels)
         EXPECT_EQ(b.GetPixel(x, 2), before.GetPixel(x - 3, 2)) << x;
 }
 
+// What one pixel becomes, written out per operation as the rule says.
+COLORREF Expected(DWORD rop, COLORREF dst, COLORREF src)
+{
+    switch (rop) {
+    case SRCAND: return dst & src;
+    case SRCPAINT: return dst | src;
+    case SRCINVERT: return dst ^ src;
+    case NOTSRCCOPY: return ~src & 0xffffffu;
+    case BLACKNESS: return RGB(0, 0, 0);
+    case WHITENESS: return RGB(255, 255, 255);
+    default: return src;
+    }
+}
+
+TEST(BitBlt, EveryOperationIsExactWhenClippedAndWhenSourceOverlapsTarget)
+{
+    struct Case {
+        int x, y, w, h, sx, sy;
+        bool sameSurface;
+    };
+    const Case cases[] = {
+        {5, 4, 9, 7, 2, 1, false},     // inside both
+        {-3, -2, 12, 9, 0, 0, false},  // starts off the target's top-left
+        {4, 3, 30, 30, 1, 2, false},   // runs past the source's and the target's ends
+        {2, 2, 6, 6, -4, -1, false},   // source point off the source's top-left
+        {3, 2, 10, 8, 0, 0, true},     // overlap, target right of and below the source
+        {0, 0, 10, 8, 3, 2, true},     // overlap, target left of and above
+        {4, 1, 9, 6, 1, 1, true},      // overlap within the same rows
+        {1, 5, 9, 6, 1, 1, true},      // overlap within the same columns
+    };
+    for (DWORD rop : {SRCCOPY, SRCAND, SRCPAINT, SRCINVERT, NOTSRCCOPY, BLACKNESS, WHITENESS})
+        for (const Case& c : cases) {
+            TBitmap source(16, 12), target(20, 14);
+            Pattern(source, 3);
+            Pattern(target, 8);
+            const TBitmap targetBefore = target;
+            const TBitmap& from = c.sameSurface ? targetBefore : source;
+            TMemoryDC s, t;
+            s.SelectObject(source);
+            t.SelectObject(target);
+            ASSERT_TRUE(t.BitBlt(c.x, c.y, c.w, c.h, c.sameSurface ? t : s, c.sx, c.sy, rop));
+            for (int y = 0; y < target.Height(); ++y)
+                for (int x = 0; x < target.Width(); ++x) {
+                    const int sx = x - c.x + c.sx, sy = y - c.y + c.sy;
+                    const bool inArea = x >= c.x && x < c.x + c.w && y >= c.y && y < c.y + c.h;
+                    const bool uses = rop != BLACKNESS && rop != WHITENESS;
+                    const bool inSource = sx >= 0 && sy >= 0 && sx < from.Width() && sy < from.Height();
+                    COLORREF expected = targetBefore.GetPixel(x, y);
+                    if (inArea && (!uses || inSource))
+                        expected = Expected(rop, expected, uses ? from.GetPixel(sx, sy) : 0);
+                    ASSERT_EQ(target.GetPixel(x, y), expected)
+                        << std::hex << rop << std::dec << " case " << (&c - cases) << " at " << x << "," << y;
+                    ASSERT_EQ(qAlpha(target.Image().pixel(x, y)), 0xff);
+                }
+        }
+}
+
 TEST(BitBlt, AMemoryDCWithoutABitmapDrawsNothing)
 {
     TBitmap source(4, 4);
