@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/text_ids.h"
 #include "app/text_table.h"
 #include "dialogs/dialog_ids.h"
 #include "dialogs/language.h"
@@ -84,7 +85,7 @@ void TLumoApplic::InitMainWindow()
         EndStartUp();
     }
 
-    Frame->SetCaption(TextTable::Text(0));
+    Frame->SetCaption(TextTable::Text(TXT_CAPTION));
 
     if (!ReadSettings()) {
         SetMainWindow(nullptr);

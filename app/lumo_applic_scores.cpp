@@ -7,6 +7,7 @@
 
 #include "app/high_score_table.h"
 #include "app/lumo_applic.h"
+#include "app/text_ids.h"
 #include "app/text_table.h"
 #include "dialogs/dialog_ids.h"
 #include "dialogs/high_scores.h"
@@ -19,8 +20,8 @@ namespace {
 
 void ReportHighScoreFailure()
 {
-    const std::string message = std::string(TextTable::Text(27)) + "\n" + TextTable::Text(28);
-    MessageBox(nullptr, message.c_str(), TextTable::Text(29), MB_OK);
+    const std::string message = std::string(TextTable::Text(TXT_SCOREFILE_FAILED)) + "\n" + TextTable::Text(TXT_SCOREFILE_CONSEQUENCE);
+    MessageBox(nullptr, message.c_str(), TextTable::Text(TXT_ERROR_CAPTION), MB_OK);
 }
 
 }  // namespace

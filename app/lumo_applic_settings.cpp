@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/lumo_applic.h"
+#include "app/text_ids.h"
 #include "app/text_table.h"
 #include "platform/message_box.h"
 #include "platform/registry.h"
@@ -58,8 +59,8 @@ bool TLumoApplic::ReadSettings()
 {
     HKEY key = nullptr;
     if (RegOpenKeyEx(HKEY_CURRENT_USER, SettingsKey, 0, KEY_READ, &key) != ERROR_SUCCESS) {
-        const std::string message = std::string(TextTable::Text(48)) + "\n" + TextTable::Text(49);
-        MessageBox(nullptr, message.c_str(), TextTable::Text(29), MB_OK);
+        const std::string message = std::string(TextTable::Text(TXT_SETTINGS_FAILED)) + "\n" + TextTable::Text(TXT_SETTINGS_ADVICE);
+        MessageBox(nullptr, message.c_str(), TextTable::Text(TXT_ERROR_CAPTION), MB_OK);
         return false;
     }
     QueryFlag(key, "Show splash", ShowSplash);

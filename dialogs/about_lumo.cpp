@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/lumo_applic.h"
+#include "app/text_ids.h"
 #include "app/text_table.h"
 #include "dialogs/control_ids.h"
 #include "platform/sound.h"
@@ -30,18 +31,18 @@ TAboutLumo::~TAboutLumo()
 void TAboutLumo::SetupWindow()
 {
     TDialog::SetupWindow();
-    Title->SetText(TextTable::Text(89));
+    Title->SetText(TextTable::Text(TXT_ABOUTLUMO_TITLE));
 
-    const std::string first = std::string(TextTable::Text(90)) + "\n" + TextTable::Text(91) + "\n" +
-                              TextTable::Text(92) + " " + TextTable::Text(93);
+    const std::string first = std::string(TextTable::Text(TXT_ABOUTLUMO_NAME)) + "\n" + TextTable::Text(TXT_ABOUTLUMO_TAGLINE) + "\n" +
+                              TextTable::Text(TXT_ABOUTLUMO_VERSION) + " " + TextTable::Text(TXT_ABOUTLUMO_MAKER);
     Blocks[0]->SetText(first.c_str());
 
-    std::string second = TextTable::Text(94);
-    for (int k = 95; k <= 99; ++k)
+    std::string second = TextTable::Text(TXT_ABOUTLUMO_RULES);
+    for (int k = TXT_ABOUTLUMO_RULES + 1; k <= TXT_ABOUTLUMO_RULES + 5; ++k)
         second += std::string("\n") + TextTable::Text(k);
     Blocks[1]->SetText(second.c_str());
 
-    CloseButton->SetWindowText(TextTable::Text(104));
+    CloseButton->SetWindowText(TextTable::Text(TXT_ABOUTLUMO_CLOSE));
 }
 
 // The sound plays to its end before the box goes: the box's farewell.

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/lumo_applic.h"
+#include "app/text_ids.h"
 #include "app/text_table.h"
 #include "dialogs/control_ids.h"
 #include "platform/sound.h"
@@ -32,16 +33,15 @@ TAboutTeam::~TAboutTeam()
 void TAboutTeam::SetupWindow()
 {
     TDialog::SetupWindow();
-    Title->SetText(TextTable::Text(105));
-    Subtitle->SetText(TextTable::Text(106));
-    // Three blocks of three lines: 107-109, 110-112, 113-115.
+    Title->SetText(TextTable::Text(TXT_ABOUTTEAM_TITLE));
+    Subtitle->SetText(TextTable::Text(TXT_ABOUTTEAM_SUBTITLE));
     for (int b = 0; b < 3; ++b) {
-        const int k = 107 + 3 * b;
+        const int k = TXT_ABOUTTEAM_BLOCKS + 3 * b;
         const std::string block = std::string(TextTable::Text(k)) + "\n" + TextTable::Text(k + 1) + "\n" +
                                   TextTable::Text(k + 2);
         Blocks[b]->SetText(block.c_str());
     }
-    CloseButton->SetWindowText(TextTable::Text(116));
+    CloseButton->SetWindowText(TextTable::Text(TXT_ABOUTTEAM_CLOSE));
 }
 
 // The applause plays to its end before the box goes.

@@ -5,6 +5,7 @@
 
 #include "app/high_score_table.h"
 #include "app/lumo_applic.h"
+#include "app/text_ids.h"
 #include "app/text_table.h"
 #include "dialogs/control_ids.h"
 
@@ -36,14 +37,14 @@ THighScores::~THighScores() = default;
 void THighScores::SetupWindow()
 {
     TDialog::SetupWindow();
-    Title->SetText(TextTable::Text(81));
+    Title->SetText(TextTable::Text(TXT_SCORES_TITLE));
     for (int i = 0; i < 4; ++i)
-        Headings[i]->SetText(TextTable::Text(82 + i));
+        Headings[i]->SetText(TextTable::Text(TXT_SCORES_HEADINGS + i));
 
     std::FILE* file = std::fopen(TLumoApplic::HighScoreFile, "rb");
     if (!file) {
-        const std::string message = std::string(TextTable::Text(27)) + "\n" + TextTable::Text(28);
-        MessageBox(message.c_str(), TextTable::Text(29), MB_OK);
+        const std::string message = std::string(TextTable::Text(TXT_SCOREFILE_FAILED)) + "\n" + TextTable::Text(TXT_SCOREFILE_CONSEQUENCE);
+        MessageBox(message.c_str(), TextTable::Text(TXT_ERROR_CAPTION), MB_OK);
         return;
     }
     HighScoreTable table;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/lumo_applic.h"
+#include "app/text_ids.h"
 #include "app/text_table.h"
 #include "board/game_area.h"
 #include "dialogs/control_ids.h"
@@ -82,9 +83,9 @@ void TNewGame::SetupWindow()
     FillSizes();
 
     for (int i = 0; i < 4; ++i)
-        Labels[i]->SetText(TextTable::Text(60 + i));
-    StartButton->SetWindowText(TextTable::Text(64));
-    CancelButton->SetWindowText(TextTable::Text(65));
+        Labels[i]->SetText(TextTable::Text(TXT_NEWGAME_LABELS + i));
+    StartButton->SetWindowText(TextTable::Text(TXT_NEWGAME_APPLY));
+    CancelButton->SetWindowText(TextTable::Text(TXT_CANCEL));
 
     for (const char* count : {"0", "1", "2", "3", "4"})
         HumanList->AddString(count);
@@ -180,7 +181,7 @@ void TNewGame::EvHScroll(UINT code, int /*position*/, HWND /*slider*/)
 
 void TNewGame::ShowLevelName(int stop)
 {
-    LevelName->SetText(TextTable::Text(15 + LevelOfStop(stop) - 1));
+    LevelName->SetText(TextTable::Text(TXT_LEVELS + LevelOfStop(stop) - 1));
 }
 
 void TNewGame::CmStart()

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/lumo_applic.h"
+#include "app/text_ids.h"
 #include "app/text_table.h"
 #include "dialogs/control_ids.h"
 #include "dialogs/dialog_ids.h"
@@ -41,13 +42,13 @@ void TOptions::SetupWindow()
     TDialog::SetupWindow();
     ShowLanguage();
 
-    SplashBox->SetWindowText(TextTable::Text(66));
-    SoundsBox->SetWindowText(TextTable::Text(67));
-    CellsBox->SetWindowText(TextTable::Text(68));
-    MagnetBox->SetWindowText(TextTable::Text(69));
-    LanguageButton->SetWindowText(TextTable::Text(127));
-    SaveButton->SetWindowText(TextTable::Text(70));
-    CancelButton->SetWindowText(TextTable::Text(65));
+    SplashBox->SetWindowText(TextTable::Text(TXT_OPTIONS_SHOWSPLASH));
+    SoundsBox->SetWindowText(TextTable::Text(TXT_OPTIONS_PLAYSOUNDS));
+    CellsBox->SetWindowText(TextTable::Text(TXT_OPTIONS_SHOWCELLS));
+    MagnetBox->SetWindowText(TextTable::Text(TXT_OPTIONS_MAGNETMOUSE));
+    LanguageButton->SetWindowText(TextTable::Text(TXT_OPTIONS_CHANGE));
+    SaveButton->SetWindowText(TextTable::Text(TXT_OPTIONS_SAVE));
+    CancelButton->SetWindowText(TextTable::Text(TXT_CANCEL));
 
     SplashBox->SetCheck(App->ShowSplash ? BF_CHECKED : BF_UNCHECKED);
     SoundsBox->SetCheck(App->PlaySounds ? BF_CHECKED : BF_UNCHECKED);
@@ -57,17 +58,17 @@ void TOptions::SetupWindow()
 
 void TOptions::ShowLanguage()
 {
-    std::string line = TextTable::Text(122);
+    std::string line = TextTable::Text(TXT_OPTIONS_LANGUAGE);
     switch (ChosenLanguage) {
-    case 1: line += TextTable::Text(123); break;
-    case 2: line += TextTable::Text(124); break;
-    case 3: line += TextTable::Text(126); break;   // text 125 is not a language name
+    case 1: line += TextTable::Text(TXT_LANGUAGE_ENGLISH); break;
+    case 2: line += TextTable::Text(TXT_LANGUAGE_FRENCH); break;
+    case 3: line += TextTable::Text(TXT_LANGUAGE_JAPANESE); break;
     default: break;
     }
     LanguageLine->SetText(line.c_str());
 }
 
-// The choice waits for OK or the text 70 button; nothing is applied here.
+// The choice waits for OK or the Save all button; nothing is applied here.
 void TOptions::CmLanguage()
 {
     TLanguage* dialog = new TLanguage(this, IDD_LANGUAGE);

@@ -13,7 +13,7 @@ class TLumoApplic;
 
 // The five settings: the language (through the language dialog), the splash
 // at start-up and the three switches of the game screen. OK applies them all
-// and stores "Show splash" and "Language"; the button labelled by text 70 also
+// and stores "Show splash" and "Language"; the Save all button also
 // stores the three switches; cancel changes nothing.
 class TOptions : public TDialog {
 public:
@@ -21,7 +21,7 @@ public:
     ~TOptions() override;
 
     void SetupWindow() override;
-    // The language line: text 122 and the name of ChosenLanguage.
+    // The language line: TXT_OPTIONS_LANGUAGE and the name of ChosenLanguage.
     void ShowLanguage();
 
     void CmLanguage();

@@ -1,6 +1,7 @@
 #include "dialogs/player_key.h"
 
 #include "app/lumo_applic.h"
+#include "app/text_ids.h"
 #include "app/text_table.h"
 #include "board/game_messages.h"
 #include "dialogs/control_ids.h"
@@ -88,15 +89,15 @@ void TPlayerKey::SetupWindow()
 {
     TDialog::SetupWindow();
 
-    Title->SetText(TextTable::Text(71));
-    const std::string help = std::string(TextTable::Text(72)) + "\n" + TextTable::Text(73) + "\n" +
-                             TextTable::Text(74) + "\n" + TextTable::Text(75);
+    Title->SetText(TextTable::Text(TXT_KEYS_TITLE));
+    const std::string help = std::string(TextTable::Text(TXT_KEYS_HELP)) + "\n" + TextTable::Text(TXT_KEYS_HELP + 1) + "\n" +
+                             TextTable::Text(TXT_KEYS_HELP + 2) + "\n" + TextTable::Text(TXT_KEYS_HELP + 3);
     Help->SetText(help.c_str());
 
-    ConfirmButton->SetWindowText(TextTable::Text(76));
-    CancelButton->SetWindowText(TextTable::Text(65));
+    ConfirmButton->SetWindowText(TextTable::Text(TXT_KEYS_OK));
+    CancelButton->SetWindowText(TextTable::Text(TXT_CANCEL));
     for (int i = 0; i < Rows; ++i)
-        RowButtons[i]->SetWindowText(TextTable::Text(77 + i));
+        RowButtons[i]->SetWindowText(TextTable::Text(TXT_KEYS_ROWS + i));
 
     // The capture box shows only while it waits for keys or refuses a confirm.
     CaptureBox->Show(SW_HIDE);
@@ -129,7 +130,7 @@ std::string TPlayerKey::KeyName(int code)
 
 void TPlayerKey::RefuseWhileCapturing()
 {
-    MessageBox(TextTable::Text(18), TextTable::Text(128), MB_OK);
+    MessageBox(TextTable::Text(TXT_KEYS_STILL_CAPTURING), TextTable::Text(TXT_KEYS_STILL_CAPTURING_CAPTION), MB_OK);
     CaptureBox->SetFocus();
 }
 
@@ -197,14 +198,14 @@ void TPlayerKey::EvKeyCaptured(int code)
 // "Player s" and the key's name, in the order the language puts them.
 std::string TPlayerKey::Prompt() const
 {
-    std::string prompt = TextTable::Text(19);
+    std::string prompt = TextTable::Text(TXT_PROMPT_PLAYER);
     prompt += std::to_string(SelRow);
     if (App->Language == 3) {
-        prompt += TextTable::Text(20 + SelKey);
-        prompt += TextTable::Text(25);
+        prompt += TextTable::Text(TXT_PROMPT_JA_KEYNAMES + SelKey);
+        prompt += TextTable::Text(TXT_PROMPT_JA_END);
     } else {
-        prompt += TextTable::Text(20);
-        prompt += TextTable::Text(21 + SelKey);
+        prompt += TextTable::Text(TXT_PROMPT_KEYFOR);
+        prompt += TextTable::Text(TXT_PROMPT_KEYNAMES + SelKey);
     }
     return prompt;
 }
@@ -218,7 +219,7 @@ void TPlayerKey::CmOk()
     for (const auto& row : Keys)
         for (int32_t key : row)
             if (key == -1) {
-                CaptureBox->SetText(TextTable::Text(26));
+                CaptureBox->SetText(TextTable::Text(TXT_KEYS_MISSING));
                 CaptureBox->Show(SW_SHOW);
                 return;
             }

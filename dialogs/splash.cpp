@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/text_ids.h"
 #include "app/text_table.h"
 #include "dialogs/control_ids.h"
 
@@ -13,6 +14,6 @@ TSplash::~TSplash() = default;
 void TSplash::SetupWindow()
 {
     TDialog::SetupWindow();
-    const std::string line = std::string("\n") + TextTable::Text(121);
+    const std::string line = std::string("\n") + TextTable::Text(TXT_SPLASH_LINE);
     TextLine->SetText(line.c_str());
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/lumo_applic.h"
+#include "app/text_ids.h"
 #include "app/text_table.h"
 #include "dialogs/control_ids.h"
 
@@ -37,7 +38,7 @@ void TWinners::SetupWindow()
     TDialog::SetupWindow();
 
     const std::string heading =
-        std::string(TextTable::Text(86)) + "\n" + TextTable::Text(87) + "\n" + TextTable::Text(88);
+        std::string(TextTable::Text(TXT_WINNERS_HEADING)) + "\n" + TextTable::Text(TXT_WINNERS_HEADING + 1) + "\n" + TextTable::Text(TXT_WINNERS_HEADING + 2);
     Heading->SetText(heading.c_str());
 
     const int hours = Time / 10000;
@@ -55,12 +56,12 @@ void TWinners::SetupWindow()
         return part;
     };
 
-    std::string sentence = Seat >= 0 && Seat <= 3 ? TextTable::Text(50 + Seat) : "";
-    sentence += TextTable::Text(54) + std::to_string(Score);
-    sentence += TextTable::Text(55) + unit(hours, 56);
-    sentence += unit(minutes, 57);
-    sentence += unit(seconds, 58);
-    sentence += TextTable::Text(59) + std::to_string(Level) + "!";
+    std::string sentence = Seat >= 0 && Seat <= 3 ? TextTable::Text(TXT_SEAT_COLOURS + Seat) : "";
+    sentence += TextTable::Text(TXT_RESULT_WINS) + std::to_string(Score);
+    sentence += TextTable::Text(TXT_RESULT_IN) + unit(hours, TXT_RESULT_HOURS);
+    sentence += unit(minutes, TXT_RESULT_MINUTES);
+    sentence += unit(seconds, TXT_RESULT_SECONDS);
+    sentence += TextTable::Text(TXT_RESULT_ATLEVEL) + std::to_string(Level) + "!";
     Sentence->SetText(sentence.c_str());
 
     NameEdit->SetFocus();

@@ -6,6 +6,7 @@
 #include "ai/ia.h"
 #include "app/command_ids.h"
 #include "app/lumo_applic.h"
+#include "app/text_ids.h"
 #include "app/text_table.h"
 #include "app/utf8_cut.h"
 #include "board/game_area.h"
@@ -90,25 +91,25 @@ void TWorkZone::BuildMenu()
     GameMenu = new TMenu;
     HelpMenu = new TMenu;
 
-    GameMenu->AppendMenu(MF_STRING, CM_NEWGAME, TextTable::Text(2));
-    GameMenu->AppendMenu(MF_STRING, CM_PLAYERKEYS, TextTable::Text(3));
-    GameMenu->AppendMenu(MF_STRING, CM_STARTGAME, TextTable::Text(4));
-    GameMenu->AppendMenu(MF_STRING, CM_HIGHSCORES, TextTable::Text(5));
+    GameMenu->AppendMenu(MF_STRING, CM_NEWGAME, TextTable::Text(TXT_MENU_NEWGAME));
+    GameMenu->AppendMenu(MF_STRING, CM_PLAYERKEYS, TextTable::Text(TXT_MENU_PLAYERKEYS));
+    GameMenu->AppendMenu(MF_STRING, CM_STARTGAME, TextTable::Text(TXT_MENU_START));
+    GameMenu->AppendMenu(MF_STRING, CM_HIGHSCORES, TextTable::Text(TXT_MENU_HIGHSCORES));
     GameMenu->AppendMenu(MF_SEPARATOR);
-    GameMenu->AppendMenu(MF_STRING, CM_OPTIONS, TextTable::Text(6));
+    GameMenu->AppendMenu(MF_STRING, CM_OPTIONS, TextTable::Text(TXT_MENU_OPTIONS));
     GameMenu->AppendMenu(MF_SEPARATOR);
-    GameMenu->AppendMenu(MF_STRING, CM_QUIT, TextTable::Text(7));
+    GameMenu->AppendMenu(MF_STRING, CM_QUIT, TextTable::Text(TXT_MENU_QUIT));
 
-    HelpMenu->AppendMenu(MF_STRING, CM_HELPCONTENTS, TextTable::Text(8));
-    HelpMenu->AppendMenu(MF_STRING, CM_HELPTOPIC, TextTable::Text(9));
+    HelpMenu->AppendMenu(MF_STRING, CM_HELPCONTENTS, TextTable::Text(TXT_MENU_CONTENTS));
+    HelpMenu->AppendMenu(MF_STRING, CM_HELPTOPIC, TextTable::Text(TXT_MENU_HOWTOPLAY));
     HelpMenu->AppendMenu(MF_SEPARATOR);
-    HelpMenu->AppendMenu(MF_STRING, CM_ABOUTLUMO, TextTable::Text(12));
-    HelpMenu->AppendMenu(MF_STRING, CM_ABOUTTEAM, TextTable::Text(11));
+    HelpMenu->AppendMenu(MF_STRING, CM_ABOUTLUMO, TextTable::Text(TXT_MENU_ABOUTLUMO));
+    HelpMenu->AppendMenu(MF_STRING, CM_ABOUTTEAM, TextTable::Text(TXT_MENU_ABOUTTEAM));
     if (frame)
-        frame->SetCaption(TextTable::Text(1));
+        frame->SetCaption(TextTable::Text(TXT_MENU_CAPTION));
 
-    MenuBar->AppendMenu(MF_POPUP, *GameMenu, TextTable::Text(13));
-    MenuBar->AppendMenu(MF_POPUP, *HelpMenu, TextTable::Text(14));
+    MenuBar->AppendMenu(MF_POPUP, *GameMenu, TextTable::Text(TXT_MENU_GAME));
+    MenuBar->AppendMenu(MF_POPUP, *HelpMenu, TextTable::Text(TXT_MENU_HELP));
     if (frame)
         frame->SetMenu(MenuBar);
 }

@@ -37,7 +37,7 @@ public:
     void SetPlayer(int seat, TIA* player);
 
     // Builds the menu bar from the text table and installs it in the main window,
-    // whose caption becomes text 1.
+    // whose caption becomes TXT_MENU_CAPTION.
     void BuildMenu();
 
     UINT EvGetDlgCode();   // WM_GETDLGCODE: DLGC_WANTALLKEYS

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/text_ids.h"
 #include "app/text_table.h"
 #include "dialogs/about_lumo.h"
 #include "dialogs/about_team.h"
@@ -56,16 +57,16 @@ TEST_F(AboutTest, BlocksAreBuiltInFull)
     UseLongTexts(149);
     TAboutLumo lumo(&App, Frame, IDD_ABOUTLUMO);
     ASSERT_TRUE(lumo.Create());
-    EXPECT_EQ(lumo.Blocks[0]->GetWindowTextString(), std::string(TextTable::Text(90)) + "\n" + TextTable::Text(91) +
-                                                        "\n" + TextTable::Text(92) + " " + TextTable::Text(93));
+    EXPECT_EQ(lumo.Blocks[0]->GetWindowTextString(), std::string(TextTable::Text(TXT_ABOUTLUMO_NAME)) + "\n" + TextTable::Text(TXT_ABOUTLUMO_TAGLINE) +
+                                                        "\n" + TextTable::Text(TXT_ABOUTLUMO_VERSION) + " " + TextTable::Text(TXT_ABOUTLUMO_MAKER));
     EXPECT_EQ(lumo.Blocks[1]->GetWindowTextString().size(), 6u * 149 + 5);
 
     TAboutTeam team(&App, Frame, IDD_ABOUTTEAM);
     ASSERT_TRUE(team.Create());
     for (int b = 0; b < 3; ++b)
-        EXPECT_EQ(team.Blocks[b]->GetWindowTextString(), std::string(TextTable::Text(107 + 3 * b)) + "\n" +
-                                                            TextTable::Text(108 + 3 * b) + "\n" +
-                                                            TextTable::Text(109 + 3 * b));
+        EXPECT_EQ(team.Blocks[b]->GetWindowTextString(), std::string(TextTable::Text(TXT_ABOUTTEAM_BLOCKS + 3 * b)) + "\n" +
+                                                            TextTable::Text(TXT_ABOUTTEAM_BLOCKS + 1 + 3 * b) + "\n" +
+                                                            TextTable::Text(TXT_ABOUTTEAM_BLOCKS + 2 + 3 * b));
 }
 
 TEST_F(AboutTest, SplashHasNoTitleBarShowsItsLineOnTheSecondLineAndIgnoresClicks)
@@ -75,7 +76,7 @@ TEST_F(AboutTest, SplashHasNoTitleBarShowsItsLineOnTheSecondLineAndIgnoresClicks
     EXPECT_TRUE(splash.IsWindowVisible());
     // A thin border, no title bar, also under a window manager.
     EXPECT_TRUE(splash.GetWidget()->windowFlags() & Qt::FramelessWindowHint);
-    EXPECT_EQ(splash.TextLine->GetWindowTextString(), std::string("\n") + TextTable::Text(121));
+    EXPECT_EQ(splash.TextLine->GetWindowTextString(), std::string("\n") + TextTable::Text(TXT_SPLASH_LINE));
     Click(splash);
     Click(*splash.TextLine);
     EXPECT_TRUE(splash.IsWindow());

@@ -7,7 +7,7 @@
 // LANGUAGE is 1, 2 or 3; DIALOG a dialog id of dialogs/dialog_ids.h (1001 to
 // 1007, 1009, 1010). VARIANT shows a state of a dialog: for the player keys, 1
 // to 5 the capture prompt for key 0 to 4 of row 4, 6 the undefined-key prompt
-// (text 26); for the winners, the seat index (0 to 3), or 4 to 7 for the same
+// (TXT_KEYS_MISSING); for the winners, the seat index (0 to 3), or 4 to 7 for the same
 // seats with the longest result the high-score file holds (9 h 59 min 59 s,
 // 9999 points). The splash is shown as start-up shows it: created, then a
 // blocking pause of SECONDS, then closed.
@@ -22,6 +22,7 @@
 
 #include "app/high_score_table.h"
 #include "app/lumo_applic.h"
+#include "app/text_ids.h"
 #include "app/text_table.h"
 #include "dialogs/about_lumo.h"
 #include "dialogs/about_team.h"
@@ -84,7 +85,7 @@ int main(int argc, char** argv)
     app.PlaySounds = false;
     TWorkZone* zone = new TWorkZone(&app);
     app.WorkZone = zone;
-    TDecoratedFrame* frame = new TDecoratedFrame(nullptr, TextTable::Text(1), zone);
+    TDecoratedFrame* frame = new TDecoratedFrame(nullptr, TextTable::Text(TXT_MENU_CAPTION), zone);
     app.Frame = frame;
     frame->Create();
     frame->Show(SW_SHOW);

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "app/high_score_table.h"
+#include "app/text_ids.h"
 #include "app/text_table.h"
 #include "dialogs/dialog_ids.h"
 #include "dialogs/high_scores.h"
@@ -34,8 +35,8 @@ TEST_F(HighScoresTest, DefaultTableShowsEveryFieldAsStored)
     EXPECT_EQ(Column(3), " 8min\n 6min\n12min\n 4min\n 2min\n 0min\n 0min\n 0min\n 0min\n 0min");
     EXPECT_EQ(Column(4), "45sec\n35sec\n15sec\n55sec\n25sec\n 0sec\n 0sec\n 0sec\n 0sec\n 0sec");
     EXPECT_EQ(Column(5), "1150\n1000\n 750\n 500\n 250\n   0\n   0\n   0\n   0\n   0");
-    EXPECT_EQ(Dialog->Title->GetWindowTextString(), TextTable::Text(81));
-    EXPECT_EQ(Dialog->Headings[3]->GetWindowTextString(), TextTable::Text(85));
+    EXPECT_EQ(Dialog->Title->GetWindowTextString(), TextTable::Text(TXT_SCORES_TITLE));
+    EXPECT_EQ(Dialog->Headings[3]->GetWindowTextString(), TextTable::Text(TXT_SCORES_HEADINGS + 3));
     EXPECT_TRUE(Boxes().empty());
 }
 
@@ -56,12 +57,12 @@ TEST_F(HighScoresTest, AMissingFileIsReportedAndTheTableStaysEmpty)
     std::remove(TLumoApplic::HighScoreFile);
     Open();
     ASSERT_EQ(Boxes().size(), 1u);
-    EXPECT_EQ(Boxes()[0].Text, std::string(TextTable::Text(27)) + "\n" + TextTable::Text(28));
-    EXPECT_EQ(Boxes()[0].Caption, TextTable::Text(29));
+    EXPECT_EQ(Boxes()[0].Text, std::string(TextTable::Text(TXT_SCOREFILE_FAILED)) + "\n" + TextTable::Text(TXT_SCOREFILE_CONSEQUENCE));
+    EXPECT_EQ(Boxes()[0].Caption, TextTable::Text(TXT_ERROR_CAPTION));
     EXPECT_EQ(Boxes()[0].Owner, Dialog.get());
     for (int i = 0; i < 6; ++i)
         EXPECT_EQ(Column(i), "") << i;
-    EXPECT_EQ(Dialog->Title->GetWindowTextString(), TextTable::Text(81));
+    EXPECT_EQ(Dialog->Title->GetWindowTextString(), TextTable::Text(TXT_SCORES_TITLE));
 }
 
 TEST_F(HighScoresTest, ADamagedFileShowsOnlyTheRecordsItHolds)

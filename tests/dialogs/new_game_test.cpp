@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/text_ids.h"
 #include "app/text_table.h"
 #include "board/game_area.h"
 #include "dialogs/dialog_ids.h"
@@ -75,10 +76,10 @@ TEST_F(NewGameTest, OpensWithTheStartUpSetUp)
     EXPECT_EQ(Items(*d.ComputerList), (std::vector<std::string>{"1", "3"}));
     EXPECT_EQ(Selected(*d.ComputerList), "1");
     EXPECT_EQ(d.LevelSlider->GetPosition(), 50);
-    EXPECT_EQ(d.LevelName->GetWindowTextString(), TextTable::Text(16));
-    EXPECT_EQ(d.Labels[0]->GetWindowTextString(), TextTable::Text(60));
-    EXPECT_EQ(d.StartButton->GetWindowTextString(), TextTable::Text(64));
-    EXPECT_EQ(d.CancelButton->GetWindowTextString(), TextTable::Text(65));
+    EXPECT_EQ(d.LevelName->GetWindowTextString(), TextTable::Text(TXT_LEVELS + 1));
+    EXPECT_EQ(d.Labels[0]->GetWindowTextString(), TextTable::Text(TXT_NEWGAME_LABELS));
+    EXPECT_EQ(d.StartButton->GetWindowTextString(), TextTable::Text(TXT_NEWGAME_APPLY));
+    EXPECT_EQ(d.CancelButton->GetWindowTextString(), TextTable::Text(TXT_CANCEL));
 }
 
 TEST_F(NewGameTest, SizeListMarksTheSizesTheScreenIsTooNarrowFor)

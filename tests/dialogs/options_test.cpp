@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/text_ids.h"
 #include "app/text_table.h"
 #include "dialogs/control_ids.h"
 #include "dialogs/dialog_ids.h"
@@ -66,13 +67,13 @@ TEST_F(OptionsTest, OpensWithTheSettingsInUse)
     App.SavedLanguage = 3;
     TOptions d(&App, Frame, IDD_OPTIONS);
     ASSERT_TRUE(d.Create());
-    EXPECT_EQ(d.LanguageLine->GetWindowTextString(), std::string(TextTable::Text(122)) + TextTable::Text(126));
+    EXPECT_EQ(d.LanguageLine->GetWindowTextString(), std::string(TextTable::Text(TXT_OPTIONS_LANGUAGE)) + TextTable::Text(TXT_LANGUAGE_JAPANESE));
     EXPECT_EQ(d.SplashBox->GetCheck(), BF_CHECKED);
     EXPECT_EQ(d.SoundsBox->GetCheck(), BF_UNCHECKED);
     EXPECT_EQ(d.CellsBox->GetCheck(), BF_CHECKED);
     EXPECT_EQ(d.MagnetBox->GetCheck(), BF_UNCHECKED);
-    EXPECT_EQ(d.SaveButton->GetWindowTextString(), TextTable::Text(70));
-    EXPECT_EQ(d.LanguageButton->GetWindowTextString(), TextTable::Text(127));
+    EXPECT_EQ(d.SaveButton->GetWindowTextString(), TextTable::Text(TXT_OPTIONS_SAVE));
+    EXPECT_EQ(d.LanguageButton->GetWindowTextString(), TextTable::Text(TXT_OPTIONS_CHANGE));
 }
 
 TEST_F(OptionsTest, OkAppliesAllAndStoresOnlySplashAndLanguage)
@@ -132,10 +133,10 @@ TEST_F(OptionsTest, LanguageDialogLeftByEscapeKeepsTheLanguageLine)
     ASSERT_TRUE(d.Create());
     ChooseLanguage(d, 0);
     EXPECT_EQ(d.ChosenLanguage, 1);
-    EXPECT_EQ(d.LanguageLine->GetWindowTextString(), std::string(TextTable::Text(122)) + TextTable::Text(123));
+    EXPECT_EQ(d.LanguageLine->GetWindowTextString(), std::string(TextTable::Text(TXT_OPTIONS_LANGUAGE)) + TextTable::Text(TXT_LANGUAGE_ENGLISH));
     ChooseLanguage(d, IDC_LANGUAGE_JAPANESE);
     EXPECT_EQ(d.ChosenLanguage, 3);
-    EXPECT_EQ(d.LanguageLine->GetWindowTextString(), std::string(TextTable::Text(122)) + TextTable::Text(126));
+    EXPECT_EQ(d.LanguageLine->GetWindowTextString(), std::string(TextTable::Text(TXT_OPTIONS_LANGUAGE)) + TextTable::Text(TXT_LANGUAGE_JAPANESE));
 }
 
 TEST_F(OptionsTest, LanguageButtonsChooseAndEscapeLeavesNoChoice)

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/text_ids.h"
 #include "app/text_table.h"
 #include "dialogs/control_ids.h"
 #include "dialogs/dialog_ids.h"
@@ -50,8 +51,8 @@ TEST_F(PlayerKeyTest, OpensWithTheKeysInUse)
         EXPECT_EQ(Field(4, j), row4[j]);
     }
     EXPECT_FALSE(BoxShown());
-    EXPECT_EQ(Dialog->Help->GetWindowTextString(), std::string(TextTable::Text(72)) + "\n" + TextTable::Text(73) +
-                                                       "\n" + TextTable::Text(74) + "\n" + TextTable::Text(75));
+    EXPECT_EQ(Dialog->Help->GetWindowTextString(), std::string(TextTable::Text(TXT_KEYS_HELP)) + "\n" + TextTable::Text(TXT_KEYS_HELP + 1) +
+                                                       "\n" + TextTable::Text(TXT_KEYS_HELP + 2) + "\n" + TextTable::Text(TXT_KEYS_HELP + 3));
 }
 
 TEST_F(PlayerKeyTest, RowButtonCatchesFiveKeysInOrderTabEnterAndEscapeIncluded)
@@ -60,7 +61,7 @@ TEST_F(PlayerKeyTest, RowButtonCatchesFiveKeysInOrderTabEnterAndEscapeIncluded)
     Click(*Dialog->RowButtons[1]);
     ASSERT_TRUE(BoxShown());
     EXPECT_EQ(Dialog->CaptureBox->GetWindowTextString(),
-              std::string(TextTable::Text(19)) + "2" + TextTable::Text(20) + TextTable::Text(21));
+              std::string(TextTable::Text(TXT_PROMPT_PLAYER)) + "2" + TextTable::Text(TXT_PROMPT_KEYFOR) + TextTable::Text(TXT_PROMPT_KEYNAMES));
     const unsigned keys[] = {XKey::Escape, XKey::Return, XKey::Tab, XKey::A, XKey::B};
     const char* names[] = {"Esc", "Ret", "Tab", "A", "B"};
     for (int j = 0; j < 5; ++j) {
@@ -69,7 +70,7 @@ TEST_F(PlayerKeyTest, RowButtonCatchesFiveKeysInOrderTabEnterAndEscapeIncluded)
         EXPECT_TRUE(Dialog->IsWindow()) << "a caught key closed the dialog";
         if (j < 4) {
             EXPECT_EQ(Dialog->CaptureBox->GetWindowTextString(),
-                      std::string(TextTable::Text(19)) + "2" + TextTable::Text(20) + TextTable::Text(22 + j));
+                      std::string(TextTable::Text(TXT_PROMPT_PLAYER)) + "2" + TextTable::Text(TXT_PROMPT_KEYFOR) + TextTable::Text(TXT_PROMPT_KEYNAMES + 1 + j));
         }
     }
     EXPECT_FALSE(BoxShown());
@@ -104,7 +105,7 @@ TEST_F(PlayerKeyTest, AStolenKeyLeavesAHoleThatConfirmRefusesWithText26)
     Click(*Dialog->ConfirmButton);
     EXPECT_TRUE(Dialog->IsWindow());
     EXPECT_TRUE(BoxShown());
-    EXPECT_EQ(Dialog->CaptureBox->GetWindowTextString(), TextTable::Text(26));
+    EXPECT_EQ(Dialog->CaptureBox->GetWindowTextString(), TextTable::Text(TXT_KEYS_MISSING));
     EXPECT_EQ(Zone->PlayerKeys[0][0], 'Z');
     EXPECT_EQ(Zone->PlayerKeys[3][4], 101);
 
@@ -135,8 +136,8 @@ TEST_F(PlayerKeyTest, AClickOnAFieldDuringARowCaptureIsRefusedAndEndsTheCaptureA
     Press(XKey::Digit1);
     Click(*Dialog->KeyFields[3][0]);
     ASSERT_EQ(Boxes().size(), 1u);
-    EXPECT_EQ(Boxes()[0].Text, TextTable::Text(18));
-    EXPECT_EQ(Boxes()[0].Caption, TextTable::Text(128));
+    EXPECT_EQ(Boxes()[0].Text, TextTable::Text(TXT_KEYS_STILL_CAPTURING));
+    EXPECT_EQ(Boxes()[0].Caption, TextTable::Text(TXT_KEYS_STILL_CAPTURING_CAPTION));
     EXPECT_EQ(Boxes()[0].Owner, Dialog.get());
     EXPECT_TRUE(BoxShown());
     Press(XKey::Digit2);
@@ -183,7 +184,8 @@ TEST_F(PlayerKeyTest, JapanesePromptNamesTheKeyThenEnds)
     Open();
     Click(*Dialog->KeyFields[1][3]);   // row 2, west
     EXPECT_EQ(Dialog->CaptureBox->GetWindowTextString(),
-              std::string(TextTable::Text(19)) + "2" + TextTable::Text(23) + TextTable::Text(25));
+              std::string(TextTable::Text(TXT_PROMPT_PLAYER)) + "2" + TextTable::Text(TXT_PROMPT_JA_KEYNAMES + 3) +
+              TextTable::Text(TXT_PROMPT_JA_END));
 }
 
 TEST_F(PlayerKeyTest, LongEntriesAreJoinedInFull)

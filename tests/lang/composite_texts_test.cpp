@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/text_ids.h"
 #include "app/text_table.h"
 #include "dialogs/about_lumo.h"
 #include "dialogs/dialog_ids.h"
@@ -123,7 +124,7 @@ TEST_F(CompositeTexts, EveryCaptureBoxTextFitsFourLines)
         for (int row = 1; row <= 4; ++row)
             for (int key = 0; key < 5; ++key)
                 EXPECT_LE(lines(CapturePrompt(row, key)), 4) << language << " " << row << " " << key;
-        EXPECT_LE(lines(TextTable::Text(26)), 4) << language;
+        EXPECT_LE(lines(TextTable::Text(TXT_KEYS_MISSING)), 4) << language;
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include "ai/ia.h"
 #include "app/command_ids.h"
+#include "app/text_ids.h"
 #include "app/text_table.h"
 #include "platform/decorated_frame.h"
 #include "platform/help_viewer.h"
@@ -132,8 +133,8 @@ TEST_F(WorkZoneTest, TheMenuCarriesTheCommandsInOrderWithTheTextTablesTexts)
     TMenu* bar = Game.Frame->GetMenu();
     ASSERT_EQ(bar, Zone().MenuBar);
     ASSERT_EQ(bar->Items().size(), 2u);
-    EXPECT_EQ(bar->Items()[0].Text, TextTable::Text(13));
-    EXPECT_EQ(bar->Items()[1].Text, TextTable::Text(14));
+    EXPECT_EQ(bar->Items()[0].Text, TextTable::Text(TXT_MENU_GAME));
+    EXPECT_EQ(bar->Items()[1].Text, TextTable::Text(TXT_MENU_HELP));
 
     struct Item { UINT id; int text; };   // id 0: a separator
     const auto check = [](const TMenu& menu, std::initializer_list<Item> items) {
@@ -149,11 +150,13 @@ TEST_F(WorkZoneTest, TheMenuCarriesTheCommandsInOrderWithTheTextTablesTexts)
             EXPECT_EQ(shown.Text, TextTable::Text(item.text)) << item.id;
         }
     };
-    check(*bar->Items()[0].Popup, {{CM_NEWGAME, 2}, {CM_PLAYERKEYS, 3}, {CM_STARTGAME, 4}, {CM_HIGHSCORES, 5}, {0, 0}, {CM_OPTIONS, 6}, {0, 0},
-                                   {CM_QUIT, 7}});
-    check(*bar->Items()[1].Popup, {{CM_HELPCONTENTS, 8}, {CM_HELPTOPIC, 9}, {0, 0}, {CM_ABOUTLUMO, 12}, {CM_ABOUTTEAM, 11}});
-    EXPECT_EQ(Game.Frame->GetWindowTextString(), TextTable::Text(1));
-    EXPECT_FALSE(std::string(TextTable::Text(2)).empty());
+    check(*bar->Items()[0].Popup, {{CM_NEWGAME, TXT_MENU_NEWGAME}, {CM_PLAYERKEYS, TXT_MENU_PLAYERKEYS},
+                                   {CM_STARTGAME, TXT_MENU_START}, {CM_HIGHSCORES, TXT_MENU_HIGHSCORES}, {0, 0},
+                                   {CM_OPTIONS, TXT_MENU_OPTIONS}, {0, 0}, {CM_QUIT, TXT_MENU_QUIT}});
+    check(*bar->Items()[1].Popup, {{CM_HELPCONTENTS, TXT_MENU_CONTENTS}, {CM_HELPTOPIC, TXT_MENU_HOWTOPLAY}, {0, 0},
+                                   {CM_ABOUTLUMO, TXT_MENU_ABOUTLUMO}, {CM_ABOUTTEAM, TXT_MENU_ABOUTTEAM}});
+    EXPECT_EQ(Game.Frame->GetWindowTextString(), TextTable::Text(TXT_MENU_CAPTION));
+    EXPECT_FALSE(std::string(TextTable::Text(TXT_MENU_NEWGAME)).empty());
     TextTable::Clear();
 }
 
