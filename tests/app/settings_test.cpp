@@ -5,9 +5,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include <sys/stat.h>
 
 #include "app/text_table.h"
 #include "platform/message_box.h"
@@ -43,6 +46,44 @@ TEST_F(SettingsTest, MissingKeyIsReportedWithTexts48And49AndNotCreated)
     EXPECT_EQ(Boxes()[0].Caption, "text 29");
     EXPECT_EQ(Boxes()[0].Owner, nullptr);
     EXPECT_FALSE(std::filesystem::exists(KeyFile()));
+}
+
+TEST_F(SettingsTest, KeyThatIsAPipeOrAFolderIsReportedLikeAMissingOne)
+{
+    LoadNumberedTexts();
+    std::filesystem::create_directories(KeyFile().parent_path());
+    for (const bool pipe : {true, false}) {
+        testsupport::ClearMessageBoxes();
+        std::filesystem::remove_all(KeyFile());
+        ASSERT_TRUE(pipe ? ::mkfifo(KeyFile().c_str(), 0600) == 0 : std::filesystem::create_directory(KeyFile()));
+        TLumoApplic app;
+        EXPECT_FALSE(app.ReadSettings()) << pipe;
+        ASSERT_EQ(Boxes().size(), 1u) << pipe;
+        EXPECT_EQ(Boxes()[0].Text, "text 48\ntext 49");
+    }
+}
+
+TEST_F(SettingsTest, HandEditWithTyposReadsTheOtherLinesAndKeepsTheTyposWhenSaving)
+{
+    InstallKey();
+    const std::string typos = "\"Language\"=hex:3,00,00,00\nPlay sounds = off\n";
+    std::ofstream(KeyFile(), std::ios::binary)
+        << "\"Show splash\"=hex:00\n" + typos + "\"Language\"=hex:01,00,00,00\n\"language\"=hex:02,00,00,00\n";
+    LoadNumberedTexts();
+    TLumoApplic app;
+    ASSERT_TRUE(app.ReadSettings());
+    EXPECT_TRUE(Boxes().empty());
+    EXPECT_FALSE(app.ShowSplash);
+    EXPECT_TRUE(app.PlaySounds) << "the line that does not parse is as good as absent";
+    EXPECT_EQ(app.Language, 2) << "the last of two lines counts";
+
+    app.PlaySounds = false;
+    app.SaveSettings(false);
+    std::ifstream in(KeyFile(), std::ios::binary);
+    const std::string saved(std::istreambuf_iterator<char>(in), {});
+    EXPECT_NE(saved.find(typos), std::string::npos) << saved;
+    EXPECT_EQ(Query("Play sounds"), Bytes{0});
+    EXPECT_EQ(Query("Language"), (Bytes{2, 0, 0, 0}));
 }
 
 TEST_F(SettingsTest, StoredValuesAreReadAndAnyNonZeroByteIsOn)

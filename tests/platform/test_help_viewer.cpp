@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -143,6 +145,19 @@ TEST_F(HelpViewerTest, MissingFileIsReportedInTheViewer)
     WinHelp(nullptr, "Help\\Aide sur Quorvane.hlp", HELP_CONTENTS, 0);
     EXPECT_EQ(viewer.Message(), "");
     EXPECT_EQ(viewer.Title(), "Quorvane help");
+}
+
+TEST_F(HelpViewerTest, PipeOrFolderInPlaceOfAHelpFileIsReportedAndNeverRead)
+{
+    THelpViewer& viewer = THelpViewer::Instance();
+    ASSERT_EQ(::mkfifo("Help/Aide sur Quorvane.hlp", 0600), 0);
+    fs::create_directory("Help/Quorvane no nihongoban help.hlp.d");
+    fs::create_symlink("Quorvane no nihongoban help.hlp.d", "Help/Folder.hlp");
+    for (const char* file : {"Help\\Aide sur Quorvane.hlp", "Help\\Folder.hlp"}) {
+        WinHelp(nullptr, file, HELP_CONTENTS, 0);
+        EXPECT_NE(viewer.PageText().find("cannot be found"), std::string::npos) << file;
+        EXPECT_EQ(viewer.CurrentFile(), "") << file;
+    }
 }
 
 TEST_F(HelpViewerTest, HelpFilesAreReadAsUtf8)

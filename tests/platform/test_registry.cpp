@@ -3,12 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cerrno>
 #include <cstdlib>
+#include <functional>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
+
+#include "platform/file_ops.h"
 
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -203,46 +207,106 @@ TEST_F(RegistryTest, HandWrittenFileWithCommentsAndCrLfReads)
     RegCloseKey(key);
 }
 
-TEST_F(RegistryTest, MalformedFileFailsCleanlyAndIsLeftAlone)
+TEST_F(RegistryTest, LinesThatDoNotParseAreIgnoredAndWrittenBackAsTheyWere)
 {
     const char* malformed[] = {
-        "garbage\n",
-        "\"Language\"=hex:0\n",
-        "\"Language\"=hex:zz\n",
-        "\"Language\"=hex:01,,02\n",
-        "\"Language\"=dword:00000001\n",
-        "\"Language=hex:01\n",
-        "\"Lang\\q\"=hex:01\n",
-        "\"Language\"=hex(99999999999):01\n",
-        "\"Language\"=hex:01\n\"language\"=hex:02\n",  // one value twice
+        "garbage",
+        "\"Language\"=hex:0",
+        "\"Language\"=hex:zz",
+        "\"Language\"=hex:01,,02",
+        "\"Language\"=dword:00000001",
+        "\"Language=hex:01",
+        "\"Lang\\q\"=hex:01",
+        "\"Language\"=hex(99999999999):01",
+        "not a settings file\r",
     };
-    for (const char* text : malformed) {
+    for (const char* bad : malformed) {
+        const std::string text = std::string("\"Show cells\"=hex:00\n") + bad + "\n\"Language\"=hex:02,00,00,00\n";
         Install(text);
-        HKEY key = reinterpret_cast<HKEY>(1);
-        EXPECT_EQ(RegOpenKeyEx(HKEY_CURRENT_USER, GameKey, 0, KEY_ALL_ACCESS, &key), ERROR_REGISTRY_CORRUPT) << text;
-        EXPECT_EQ(key, nullptr);
-        EXPECT_EQ(Contents(), text);
+        HKEY key = Open(KEY_ALL_ACCESS);
+        EXPECT_EQ(Read(key, "Language"), (std::vector<BYTE>{2, 0, 0, 0})) << bad;
+        EXPECT_EQ(Read(key, "Show cells"), std::vector<BYTE>{0}) << bad;
+        const BYTE on[] = {1};
+        EXPECT_EQ(RegSetValueEx(key, "Show cells", 0, REG_BINARY, on, 1), ERROR_SUCCESS) << bad;
+        RegCloseKey(key);
+        EXPECT_EQ(Contents(), std::string("\"Show cells\"=hex:01\n") + bad + "\n\"Language\"=hex:02,00,00,00\n");
     }
 }
 
-TEST_F(RegistryTest, FileSpoiledAfterOpeningIsNeitherReadNorOverwritten)
+TEST_F(RegistryTest, ValueGivenTwiceCountsByItsLastLineWhichAWriteChanges)
 {
-    Install("\"Language\"=hex:01,00,00,00\n");
+    Install("\"Language\"=hex:01,00,00,00\n\"language\"=hex:03,00,00,00\n");
     HKEY key = Open(KEY_ALL_ACCESS);
-    std::ofstream(File, std::ios::binary) << "not a settings file";
-    const BYTE on[] = {1};
-    EXPECT_EQ(RegSetValueEx(key, "Show splash", 0, REG_BINARY, on, 1), ERROR_REGISTRY_CORRUPT);
-    Read(key, "Language", ERROR_REGISTRY_CORRUPT);
-    EXPECT_EQ(Contents(), "not a settings file");
+    EXPECT_EQ(Read(key, "Language"), (std::vector<BYTE>{3, 0, 0, 0}));
+    const BYTE french[] = {2, 0, 0, 0};
+    ASSERT_EQ(RegSetValueEx(key, "LANGUAGE", 0, REG_BINARY, french, 4), ERROR_SUCCESS);
+    EXPECT_EQ(Read(key, "Language"), (std::vector<BYTE>{2, 0, 0, 0}));
+    EXPECT_EQ(Contents(), "\"Language\"=hex:01,00,00,00\n\"language\"=hex:02,00,00,00\n");
     RegCloseKey(key);
 }
 
-TEST_F(RegistryTest, UnreadableFileFailsToOpen)
+TEST_F(RegistryTest, WriteBeyondWhatTheReaderTakesFailsAndLeavesTheOldFile)
 {
-    fs::create_directories(File);  // a directory where the file should be: open() works, read() fails
+    Install("\"Language\"=hex:01,00,00,00\n");
+    HKEY key = Open(KEY_ALL_ACCESS);
+    // Three characters a byte: a third of a MiB fits, half a MiB does not.
+    const std::vector<BYTE> fits((1 << 20) / 3 - 100, 0x11), tooLarge((1 << 20) / 2, 0x22);
+    EXPECT_EQ(RegSetValueEx(key, "Big", 0, REG_BINARY, fits.data(), DWORD(fits.size())), ERROR_SUCCESS);
+    const std::string before = Contents();
+    EXPECT_EQ(RegSetValueEx(key, "Big", 0, REG_BINARY, tooLarge.data(), DWORD(tooLarge.size())), ERROR_WRITE_FAULT);
+    EXPECT_EQ(Contents(), before);
+    RegCloseKey(key);
+    RegCloseKey(Open(KEY_READ));  // the next start still reads the file
+}
+
+TEST_F(RegistryTest, LinkedSettingsFileIsReplacedAtItsTargetAndStaysALink)
+{
+    const fs::path target = Home / "dotfiles" / "Quorvane.conf";
+    fs::create_directories(target.parent_path());
+    std::ofstream(target) << "\"Language\"=hex:01,00,00,00\n";
+    fs::create_directories(File.parent_path());
+    fs::create_symlink(target, File);
+    HKEY key = Open(KEY_WRITE);
+    const BYTE on[] = {1};
+    ASSERT_EQ(RegSetValueEx(key, "Show splash", 0, REG_BINARY, on, 1), ERROR_SUCCESS);
+    RegCloseKey(key);
+    EXPECT_TRUE(fs::is_symlink(File));
+    EXPECT_EQ(Contents(), "\"Language\"=hex:01,00,00,00\n\"Show splash\"=hex:01\n");
+}
+
+TEST_F(RegistryTest, FileLargerThanASettingsFileIsRefusedAndLeftAlone)
+{
+    const std::string huge = "\"Language\"=hex:01,00,00,00\n; " + std::string(1 << 20, 'x') + "\n";
+    Install(huge);
     HKEY key = reinterpret_cast<HKEY>(1);
-    EXPECT_EQ(RegOpenKeyEx(HKEY_CURRENT_USER, GameKey, 0, KEY_READ, &key), ERROR_ACCESS_DENIED);
+    EXPECT_EQ(RegOpenKeyEx(HKEY_CURRENT_USER, GameKey, 0, KEY_ALL_ACCESS, &key), ERROR_REGISTRY_CORRUPT);
     EXPECT_EQ(key, nullptr);
+    EXPECT_EQ(Contents(), huge);
+}
+
+TEST_F(RegistryTest, FileThatIsNotARegularFileOrCannotBeReadFailsToOpen)
+{
+    // Conditions that hold for root too: a folder or a pipe in place of the
+    // file (nothing waits for a writer), and a read that fails.
+    fs::create_directories(File.parent_path());
+    const std::function<bool()> pipe = [this] { return ::mkfifo(File.c_str(), 0600) == 0; };
+    const std::function<bool()> folder = [this] { return fs::create_directory(File); };
+    const std::function<bool()> failingRead = [this] {
+        Install("\"Language\"=hex:01,00,00,00\n");
+        FileOps().Read = [](int, void*, std::size_t) -> ssize_t {
+            errno = EIO;
+            return -1;
+        };
+        return true;
+    };
+    for (const std::function<bool()>& make : {pipe, folder, failingRead}) {
+        fs::remove_all(File);
+        ASSERT_TRUE(make());
+        HKEY key = reinterpret_cast<HKEY>(1);
+        EXPECT_EQ(RegOpenKeyEx(HKEY_CURRENT_USER, GameKey, 0, KEY_READ, &key), ERROR_ACCESS_DENIED);
+        EXPECT_EQ(key, nullptr);
+        FileOps() = TFileOps::System();
+    }
 }
 
 TEST_F(RegistryTest, KeyRemovedAfterOpeningIsNotRecreated)

@@ -1,0 +1,261 @@
+// Reading, creating and replacing the game's own files on a hostile file
+// system: things planted in the folder, non-regular files, failing calls.
+
+#include "platform/file_replacement.h"
+#include "platform/new_file.h"
+#include "platform/regular_file.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utime.h>
+
+#include "tests/support/file_faults.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class FilesTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Dir = fs::temp_directory_path() / ("svc_files_" + std::to_string(::getpid()) + "_" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(Dir);
+        fs::create_directories(Dir);
+        File = (Dir / "scores.dat").string();
+    }
+    void TearDown() override { fs::remove_all(Dir); }
+
+    static void Put(const fs::path& path, const std::string& bytes)
+    {
+        std::ofstream(path, std::ios::binary) << bytes;
+    }
+    static std::string Bytes(const fs::path& path)
+    {
+        std::ifstream in(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+    // Every name in the folder but the ones given.
+    std::vector<std::string> Others(std::initializer_list<std::string> known) const
+    {
+        std::vector<std::string> others;
+        for (const auto& entry : fs::directory_iterator(Dir))
+            if (std::find(known.begin(), known.end(), entry.path().filename().string()) == known.end())
+                others.push_back(entry.path().filename().string());
+        return others;
+    }
+
+    fs::path Dir;
+    std::string File;
+    testsupport::TFileFaults Faults;
+};
+
+TEST_F(FilesTest, OnlyRegularFilesAreReadAndNothingWaitsOnAPipe)
+{
+    Put(File, "0123456789");
+    fs::create_directory(Dir / "folder");
+    ASSERT_EQ(::mkfifo((Dir / "pipe").c_str(), 0600), 0);
+    fs::create_symlink(File, Dir / "link");
+    fs::create_symlink("/dev/zero", Dir / "zero");
+    fs::create_symlink(Dir / "pipe", Dir / "pipelink");
+    struct Case {
+        std::string Path;
+        TReadResult Expected;
+        std::string Bytes;
+    };
+    for (const Case& c : {Case{File, TReadResult::Read, "0123456789"},
+                          {(Dir / "link").string(), TReadResult::Read, "0123456789"},
+                          {(Dir / "none").string(), TReadResult::Missing, ""},
+                          {File + "/inside", TReadResult::Missing, ""},  // a path through a regular file
+                          {(Dir / "folder").string(), TReadResult::Unreadable, ""},
+                          {(Dir / "pipe").string(), TReadResult::Unreadable, ""},
+                          {(Dir / "pipelink").string(), TReadResult::Unreadable, ""},
+                          {(Dir / "zero").string(), TReadResult::Unreadable, ""},
+                          {"/dev/null", TReadResult::Unreadable, ""}}) {
+        std::string bytes = "stale";
+        EXPECT_EQ(ReadRegularFile(c.Path.c_str(), 100, bytes), c.Expected) << c.Path;
+        EXPECT_EQ(bytes, c.Bytes) << c.Path;
+    }
+}
+
+TEST_F(FilesTest, ReadingStopsAtTheLimitAndFailedCallsAreUnreadable)
+{
+    Put(File, std::string(100000, 'x'));
+    std::size_t asked = 0;
+    FileOps().Read = [&asked](int fd, void* buffer, std::size_t size) {
+        asked += size;
+        return ::read(fd, buffer, size);
+    };
+    std::string bytes;
+    ASSERT_EQ(ReadRegularFile(File.c_str(), 1000, bytes), TReadResult::Read);
+    EXPECT_EQ(bytes.size(), 1000u);
+    EXPECT_LE(asked, 1000u) << "nothing beyond the limit is read";
+
+    Faults.FailOpen("scores.dat", EIO);
+    EXPECT_EQ(ReadRegularFile(File.c_str(), 1000, bytes), TReadResult::Unreadable);
+    FileOps() = TFileOps::System();
+    FileOps().Read = [](int, void*, std::size_t) -> ssize_t {
+        errno = EIO;
+        return -1;
+    };
+    bytes = "stale";
+    EXPECT_EQ(ReadRegularFile(File.c_str(), 1000, bytes), TReadResult::Unreadable);
+    EXPECT_EQ(bytes, "");
+}
+
+TEST_F(FilesTest, ReplacementNeverWritesThroughALinkPlantedAtItsTemporaryName)
+{
+    Put(File, "old");
+    const fs::path victim = Dir / "victim";
+    Put(victim, "someone else's");
+    // Whatever name the writer picks, a link to the victim is there first.
+    std::vector<std::string> planted;
+    Faults.BeforeCreate([&](const std::string& path) {
+        if (planted.size() < 3) {
+            fs::create_symlink(victim, path);
+            planted.push_back(path);
+        }
+    });
+    TFileReplacement replacement(File);
+    ASSERT_TRUE(replacement.Prepare());
+    ASSERT_TRUE(replacement.Commit("new"));
+
+    EXPECT_EQ(planted.size(), 3u) << "each planted name was refused and another tried";
+    EXPECT_EQ(Bytes(victim), "someone else's");
+    EXPECT_EQ(Bytes(File), "new");
+    EXPECT_FALSE(fs::is_symlink(File));
+    for (const std::string& link : planted)
+        EXPECT_TRUE(fs::is_symlink(link)) << "a link that is not ours is left alone";
+}
+
+TEST_F(FilesTest, LinkedFileIsReplacedAtItsTargetKeepingThePermissions)
+{
+    fs::create_directory(Dir / "elsewhere");
+    const fs::path target = Dir / "elsewhere" / "real.dat";
+    Put(target, "old");
+    ::chmod(target.c_str(), 0640);
+    fs::create_symlink(target, File);
+    struct stat before{};
+    ::stat(target.c_str(), &before);
+
+    TFileReplacement replacement(File);
+    ASSERT_TRUE(replacement.Prepare());
+    ASSERT_TRUE(replacement.Commit("new"));
+    EXPECT_TRUE(fs::is_symlink(File));
+    EXPECT_EQ(Bytes(target), "new");
+    struct stat after{};
+    ::stat(target.c_str(), &after);
+    EXPECT_NE(after.st_ino, before.st_ino) << "a new file took its place";
+    EXPECT_EQ(after.st_mode & 07777, 0640u);
+    EXPECT_EQ(std::distance(fs::directory_iterator(Dir / "elsewhere"), fs::directory_iterator()), 1);
+}
+
+TEST_F(FilesTest, FailureAtAnyStepLeavesTheOldFileAndNoTemporaryFile)
+{
+    struct Step {
+        const char* Name;
+        void (testsupport::TFileFaults::*Fail)(int);
+    };
+    for (const Step& step : {Step{"write", &testsupport::TFileFaults::FailWrite},
+                             {"fsync", &testsupport::TFileFaults::FailFsync},
+                             {"rename", &testsupport::TFileFaults::FailRename}}) {
+        Put(File, "old");
+        {
+            TFileReplacement replacement(File);
+            ASSERT_TRUE(replacement.Prepare()) << step.Name;
+            (Faults.*step.Fail)(EIO);
+            EXPECT_FALSE(replacement.Commit("new")) << step.Name;
+            FileOps() = TFileOps::System();
+        }
+        EXPECT_EQ(Bytes(File), "old") << step.Name;
+        EXPECT_EQ(Others({"scores.dat"}), std::vector<std::string>{}) << step.Name;
+    }
+
+    // Nothing to replace it with: a folder in place of the file, a dangling link,
+    // a temporary file that cannot be made.
+    fs::create_directory(Dir / "folder");
+    fs::create_symlink(Dir / "gone", Dir / "dangling");
+    EXPECT_FALSE(TFileReplacement((Dir / "folder").string()).Prepare());
+    EXPECT_FALSE(TFileReplacement((Dir / "dangling").string()).Prepare());
+    Faults.FailCreate(".scores.dat.", EACCES);
+    EXPECT_FALSE(TFileReplacement(File).Prepare());
+    EXPECT_EQ(Bytes(File), "old");
+}
+
+TEST_F(FilesTest, UncommittedReplacementRemovesItsTemporaryFile)
+{
+    Put(File, "old");
+    {
+        TFileReplacement replacement(File);
+        ASSERT_TRUE(replacement.Prepare());
+        EXPECT_EQ(Others({"scores.dat"}).size(), 1u);
+    }
+    EXPECT_EQ(Others({"scores.dat"}), std::vector<std::string>{});
+    EXPECT_EQ(Bytes(File), "old");
+}
+
+TEST_F(FilesTest, ASuccessfulReplacementRemovesOnlyOurOwnStaleLeftovers)
+{
+    Put(File, "old");
+    const auto age = [](const fs::path& path, int seconds) {
+        const utimbuf times{std::time(nullptr) - seconds, std::time(nullptr) - seconds};
+        ::utime(path.c_str(), &times);
+    };
+    Put(Dir / ".scores.dat.Ab12Cd", "crash");   // stale: goes
+    age(Dir / ".scores.dat.Ab12Cd", 120);
+    Put(Dir / ".scores.dat.Fresh1", "recent");  // may belong to a writer at work
+    Put(Dir / ".scores.dat.Old", "no suffix of ours");
+    age(Dir / ".scores.dat.Old", 120);
+    Put(Dir / ".other.dat.Ab12Cd", "another file's");
+    age(Dir / ".other.dat.Ab12Cd", 120);
+    fs::create_symlink(File, Dir / ".scores.dat.Link99");
+    // A writer that prepared long ago and is still waiting for its player.
+    TFileReplacement waiting(File);
+    ASSERT_TRUE(waiting.Prepare());
+    std::vector<std::string> live = Others({"scores.dat", ".scores.dat.Fresh1", ".scores.dat.Old",
+                                            ".other.dat.Ab12Cd", ".scores.dat.Link99", ".scores.dat.Ab12Cd"});
+    ASSERT_EQ(live.size(), 1u);
+    age(Dir / live[0], 120);
+
+    TFileReplacement replacement(File);
+    ASSERT_TRUE(replacement.Prepare());
+    ASSERT_TRUE(replacement.Commit("new"));
+    EXPECT_FALSE(fs::exists(Dir / ".scores.dat.Ab12Cd"));
+    for (const char* kept : {".scores.dat.Fresh1", ".scores.dat.Old", ".other.dat.Ab12Cd"})
+        EXPECT_TRUE(fs::exists(Dir / kept)) << kept;
+    EXPECT_TRUE(fs::is_symlink(Dir / ".scores.dat.Link99"));
+    EXPECT_TRUE(fs::exists(Dir / live[0])) << "a live writer's file stays";
+    EXPECT_TRUE(waiting.Commit("newer"));
+    EXPECT_EQ(Bytes(File), "newer");
+}
+
+TEST_F(FilesTest, NewFileIsMadeOnlyWhereNothingIs)
+{
+    ASSERT_TRUE(CreateNewFile(File.c_str(), "fresh"));
+    EXPECT_EQ(Bytes(File), "fresh");
+    EXPECT_FALSE(CreateNewFile(File.c_str(), "again"));
+    EXPECT_EQ(Bytes(File), "fresh");
+
+    fs::create_symlink(Dir / "target", Dir / "dangling");
+    fs::create_directory(Dir / "folder");
+    for (const char* name : {"dangling", "folder"})
+        EXPECT_FALSE(CreateNewFile((Dir / name).c_str(), "x")) << name;
+    EXPECT_FALSE(fs::exists(Dir / "target")) << "not created through the link";
+
+    Faults.FailFsync(EIO);
+    EXPECT_FALSE(CreateNewFile((Dir / "unsynced").c_str(), "x"));
+    EXPECT_FALSE(fs::exists(Dir / "unsynced")) << "a file it could not fill is removed";
+}
+
+}  // namespace
