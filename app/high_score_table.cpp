@@ -1,7 +1,10 @@
 #include "app/high_score_table.h"
 
-#include <string>
-#include <unistd.h>
+#include <cstring>
+
+#include "platform/file_replacement.h"
+#include "platform/new_file.h"
+#include "platform/regular_file.h"
 
 HighScoreRecord HighScoreTable::Nobody()
 {
@@ -22,11 +25,33 @@ HighScoreTable HighScoreTable::Default()
     return table;
 }
 
-void HighScoreTable::Read(std::FILE* file)
+bool HighScoreTable::Read(const char* fileName)
+{
+    std::string bytes;
+    if (ReadRegularFile(fileName, FileSize, bytes) != TReadResult::Read)
+        return false;
+    Parse(bytes);
+    return true;
+}
+
+void HighScoreTable::Parse(std::string_view bytes)
 {
     Count = 0;
-    while (Count < Records && std::fread(Record[Count].Bytes, HighScoreRecord::Size, 1, file) == 1)
+    while (Count < Records && bytes.size() >= std::size_t{HighScoreRecord::Size} * (Count + 1)) {
+        std::memcpy(Record[Count].Bytes, bytes.data() + HighScoreRecord::Size * Count, HighScoreRecord::Size);
         ++Count;
+    }
+}
+
+std::string HighScoreTable::Bytes() const
+{
+    // A damaged table that was never inserted into is written whole too.
+    std::string bytes;
+    for (int i = 0; i < Records; ++i) {
+        const HighScoreRecord record = i < Count ? Record[i] : Nobody();
+        bytes.append(record.Bytes, HighScoreRecord::Size);
+    }
+    return bytes;
 }
 
 int HighScoreTable::Place(int score, int level, int timeCode) const
@@ -51,29 +76,11 @@ void HighScoreTable::Insert(int p, const HighScoreRecord& record)
 
 bool HighScoreTable::Write(const char* fileName) const
 {
-    // A damaged table that was never inserted into is written whole too.
-    HighScoreTable whole = *this;
-    for (int i = whole.Count; i < Records; ++i)
-        whole.Record[i] = Nobody();
-
-    const std::string temporary = std::string(fileName) + ".tmp";
-    std::FILE* file = std::fopen(temporary.c_str(), "wb");
-    if (!file)
-        return false;
-    bool written = true;
-    for (const HighScoreRecord& record : whole.Record)
-        written = written && std::fwrite(record.Bytes, HighScoreRecord::Size, 1, file) == 1;
-    // The data must be on the disk before the rename makes it the table.
-    written = written && std::fflush(file) == 0 && fsync(fileno(file)) == 0;
-    written = std::fclose(file) == 0 && written;
-    if (!written || std::rename(temporary.c_str(), fileName) != 0) {
-        std::remove(temporary.c_str());
-        return false;
-    }
-    return true;
+    TFileReplacement replacement(fileName);
+    return replacement.Prepare() && replacement.Commit(Bytes());
 }
 
 bool HighScoreTable::Create(const char* fileName)
 {
-    return Default().Write(fileName);
+    return CreateNewFile(fileName, Default().Bytes());
 }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <cstdio>
+#include <string>
+#include <string_view>
 
 #include "app/high_score_record.h"
 
@@ -19,9 +20,17 @@ public:
     // The table written when the file is created.
     static HighScoreTable Default();
 
-    // Reads the records of an open file from its start; reads no further than
-    // the file holds.
-    void Read(std::FILE* file);
+    // Reads the table from fileName, a regular file (a link to one is
+    // followed); no more than one table is read, whatever its size. False when
+    // the file is missing or cannot be read.
+    bool Read(const char* fileName);
+
+    // The records that bytes holds in whole, at most ten.
+    void Parse(std::string_view bytes);
+
+    // The whole table as the file holds it: 230 bytes, the places a damaged
+    // file lacked filled with empty records.
+    std::string Bytes() const;
 
     // The first place (0 to 9) that a result goes before, or -1 when the
     // result ranks below all ten records.
@@ -32,12 +41,14 @@ public:
     // with empty "Nobody" records, so the table is always whole afterwards.
     void Insert(int p, const HighScoreRecord& record);
 
-    // Writes all ten records to a temporary file beside fileName and renames
-    // it over fileName, so a crash or a full disk leaves the old table as it
-    // was. False when anything of that failed.
+    // Replaces fileName with the whole table at once (TFileReplacement), so a
+    // crash or a full disk leaves the old table as it was. False when anything
+    // of that failed.
     bool Write(const char* fileName) const;
 
-    // Creates the file with the default table. False when it cannot be written.
+    // Creates the file with the default table when nothing is there by that
+    // name; an existing file is never replaced, whatever state it is in.
+    // False when it was not created.
     static bool Create(const char* fileName);
 
     // The record of an empty place: "Nobody", level 0, no time, no score.

@@ -2,7 +2,6 @@
 // at the end of a game, shown from the menu and after a recorded result.
 
 #include <algorithm>
-#include <cstdio>
 #include <string>
 
 #include "app/high_score_table.h"
@@ -13,6 +12,7 @@
 #include "dialogs/high_scores.h"
 #include "dialogs/winners.h"
 #include "platform/decorated_frame.h"
+#include "platform/file_replacement.h"
 #include "platform/message_box.h"
 #include "screen/work_zone.h"
 
@@ -28,11 +28,9 @@ void ReportHighScoreFailure()
 
 void TLumoApplic::MakeHighScoreFile()
 {
-    if (std::FILE* file = std::fopen(HighScoreFile, "rb")) {
-        std::fclose(file);
-        return;
-    }
-    // A file that can be neither opened nor created is not reported here: the
+    // Only a missing table is made: one that is there but cannot be read now
+    // (a passing I/O error, another user's file) keeps the player's results.
+    // A file that can be neither read nor created is not reported here: the
     // game goes on, and the first recorded result reports it.
     HighScoreTable::Create(HighScoreFile);
 }
@@ -44,25 +42,26 @@ void TLumoApplic::RecordResult(std::span<const unsigned char> seatFlags, int lev
     timeCode = std::clamp(timeCode, 0, HighScoreRecord::LongestTime);
     score = std::clamp(score, 0, HighScoreRecord::HighestScore);
 
-    // Opening for update checks that the table can be both read and replaced
-    // before anybody is asked for a name.
-    std::FILE* file = std::fopen(HighScoreFile, "r+b");
-    if (!file) {
+    HighScoreTable table;
+    if (!table.Read(HighScoreFile)) {
         ReportHighScoreFailure();
         return;
     }
-    HighScoreTable table;
-    table.Read(file);
-    std::fclose(file);
-
     int place = table.Place(score, level, timeCode);
-    if (place < 0)
+    if (place < 0 || std::none_of(seatFlags.begin(), seatFlags.end(), [](unsigned char flag) { return flag != 0; }))
         return;
+
+    // The new table's file is made before anybody is asked for a name, so a
+    // folder where the table cannot be replaced is reported at once.
+    TFileReplacement replacement(HighScoreFile);
+    if (!replacement.Prepare()) {
+        ReportHighScoreFailure();
+        return;
+    }
 
     // Players of one game share one result: each later record goes right
     // after the one before it, and a player whose record would fall off the
     // end of the table is not asked.
-    bool asked = false;
     for (std::size_t k = 0; k < seatFlags.size() && place < HighScoreTable::Records; ++k) {
         if (!seatFlags[k])
             continue;
@@ -71,16 +70,12 @@ void TLumoApplic::RecordResult(std::span<const unsigned char> seatFlags, int lev
         const HighScoreRecord record = HighScoreRecord::Make(WinnersDialog->Name, level, timeCode, score);
         delete WinnersDialog;
         WinnersDialog = nullptr;
-        asked = true;
-
         table.Insert(place, record);
         ++place;
     }
-    if (!asked)
-        return;
 
     // The new table replaces the old one whole, or not at all.
-    if (!table.Write(HighScoreFile)) {
+    if (!replacement.Commit(table.Bytes())) {
         ReportHighScoreFailure();
         return;
     }

@@ -1,25 +1,25 @@
 #include "app/text_table.h"
 
 #include <cctype>
-#include <cstdio>
 #include <cstring>
 
 #include "app/utf8_cut.h"
+#include "platform/regular_file.h"
 
 char TextTable::Table[TextTable::Entries][TextTable::EntrySize] = {};
 
 namespace {
 
+// The most a file of 150 records can hold: a length field and a body of at
+// most 999 characters each, every character possibly a CR and LF pair. The
+// rest of a larger file is never read.
+constexpr std::size_t LongestFile = TextTable::Entries * (3 + 999) * 2;
+
 // The file as a text-mode read sees it: a carriage return before a line feed
 // is dropped and a byte 0x1A ends the data. The record lengths count
 // characters after this translation, so it has to happen before parsing.
-std::string ReadTextMode(std::FILE* file)
+std::string TextMode(std::string_view raw)
 {
-    std::string raw;
-    char chunk[4096];
-    for (std::size_t got; (got = std::fread(chunk, 1, sizeof chunk, file)) > 0;)
-        raw.append(chunk, got);
-
     std::string text;
     text.reserve(raw.size());
     for (std::size_t i = 0; i < raw.size(); ++i) {
@@ -60,12 +60,16 @@ bool TextTable::Load(int language)
 
 bool TextTable::LoadFile(const std::string& fileName)
 {
-    std::FILE* file = std::fopen(fileName.c_str(), "rb");
-    if (!file)
+    std::string raw;
+    if (ReadRegularFile(fileName.c_str(), LongestFile, raw) != TReadResult::Read)
         return false;
-    const std::string data = ReadTextMode(file);
-    std::fclose(file);
+    LoadBytes(raw);
+    return true;
+}
 
+void TextTable::LoadBytes(std::string_view raw)
+{
+    const std::string data = TextMode(raw);
     Clear();
     std::size_t at = 0;
     for (int k = 0; k < Entries && data.size() - at >= 3; ++k) {
@@ -92,7 +96,6 @@ bool TextTable::LoadFile(const std::string& fileName)
         std::memcpy(Table[k], text, kept);
         Table[k][kept] = '\0';
     }
-    return true;
 }
 
 const char* TextTable::Text(int k)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 // The interface texts of the language in use, read once at start-up from
 // data00N.mai. Every window names a text by its index: TextTable::Text(k).
@@ -16,7 +17,12 @@ public:
     static bool Load(int language);
 
     // The same from a named file; Load uses it, tests and tools may too.
+    // Only a regular file (or a link to one) is read, and no more of it than
+    // 150 records can take.
     static bool LoadFile(const std::string& fileName);
+
+    // Fills the table from the bytes of a language file.
+    static void LoadBytes(std::string_view raw);
 
     // Entry k as a zero-terminated UTF-8 string of at most 149 bytes.
     static const char* Text(int k);

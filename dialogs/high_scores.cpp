@@ -41,15 +41,12 @@ void THighScores::SetupWindow()
     for (int i = 0; i < 4; ++i)
         Headings[i]->SetText(TextTable::Text(TXT_SCORES_HEADINGS + i));
 
-    std::FILE* file = std::fopen(TLumoApplic::HighScoreFile, "rb");
-    if (!file) {
+    HighScoreTable table;
+    if (!table.Read(TLumoApplic::HighScoreFile)) {
         const std::string message = std::string(TextTable::Text(TXT_SCOREFILE_FAILED)) + "\n" + TextTable::Text(TXT_SCOREFILE_CONSEQUENCE);
         MessageBox(message.c_str(), TextTable::Text(TXT_ERROR_CAPTION), MB_OK);
         return;
     }
-    HighScoreTable table;
-    table.Read(file);
-    std::fclose(file);
 
     // Ten lines per column, one per record in file order; a record the file
     // does not hold in whole shows as an empty line.

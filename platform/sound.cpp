@@ -3,7 +3,6 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstring>
-#include <fstream>
 #include <iterator>
 #include <mutex>
 #include <optional>
@@ -11,6 +10,7 @@
 
 #include <SDL.h>
 
+#include "platform/regular_file.h"
 #include "platform/resources.h"
 
 namespace {
@@ -123,19 +123,13 @@ TImage ImageOf(const void* sound, unsigned flags)
         return image;
     }
     image.Name = static_cast<const char*>(sound);
-    std::ifstream file(image.Name, std::ios::binary);
-    if (file) {
-        file.seekg(0, std::ios::end);
-        std::streamoff size = file.tellg();
-        if (size > 0 && size <= MaxWaveSize + 8) {
-            file.seekg(0);
-            image.FromFile.resize(static_cast<std::size_t>(size));
-            file.read(reinterpret_cast<char*>(image.FromFile.data()), size);
-            if (file) {
-                image.Bytes = image.FromFile.data();
-                image.Known = image.FromFile.size();
-            }
-        }
+    // One byte more than the largest wave tells a file that is too large.
+    std::string bytes;
+    if (ReadRegularFile(image.Name.c_str(), std::size_t{MaxWaveSize} + 9, bytes) == TReadResult::Read &&
+        !bytes.empty() && bytes.size() <= std::size_t{MaxWaveSize} + 8) {
+        image.FromFile.assign(bytes.begin(), bytes.end());
+        image.Bytes = image.FromFile.data();
+        image.Known = image.FromFile.size();
     }
     return image;
 }

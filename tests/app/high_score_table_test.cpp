@@ -9,6 +9,8 @@
 #include <string>
 #include <sys/resource.h>
 
+#include "tests/support/file_faults.h"
+
 namespace {
 
 std::string Bytes(const HighScoreRecord& record)
@@ -116,11 +118,7 @@ protected:
     HighScoreTable ReadBack() const
     {
         HighScoreTable table;
-        std::FILE* file = std::fopen(File.c_str(), "rb");
-        if (file) {
-            table.Read(file);
-            std::fclose(file);
-        }
+        table.Read(File.c_str());
         return table;
     }
 
@@ -135,7 +133,7 @@ TEST_F(HighScoreFileTest, CreatedFileHoldsTheDefaultTableIn230Bytes)
     const HighScoreTable table = ReadBack();
     EXPECT_EQ(table.Count, 10);
     EXPECT_EQ(table.Record[1].Name(), "Pellam");
-    EXPECT_FALSE(std::filesystem::exists(File + ".tmp"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Dir), {}), 1) << "no temporary file is left";
 }
 
 TEST_F(HighScoreFileTest, ShortFileRanksItsMissingRecordsBelowAnyResultAndIsWrittenBackWhole)
@@ -180,16 +178,34 @@ TEST_F(HighScoreFileTest, FailedWriteLeavesTheOldTableIntact)
 
     EXPECT_FALSE(written);
     EXPECT_EQ(FileBytes(File), old);
-    EXPECT_FALSE(std::filesystem::exists(File + ".tmp"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Dir), {}), 1) << "no temporary file is left";
 }
 
 TEST_F(HighScoreFileTest, WriteThatCannotCreateItsTemporaryFileFailsAndKeepsTheTable)
 {
     ASSERT_TRUE(HighScoreTable::Create(File.c_str()));
     const std::string old = FileBytes(File);
-    std::filesystem::create_directory(File + ".tmp");  // nothing can be created there
+    testsupport::TFileFaults faults;
+    faults.FailCreate(".data001.dau.", EACCES);  // a folder the game may not write in
     EXPECT_FALSE(HighScoreTable::Default().Write(File.c_str()));
     EXPECT_EQ(FileBytes(File), old);
+}
+
+TEST_F(HighScoreFileTest, CreateNeverReplacesWhatIsThereWhateverItIs)
+{
+    // A played table, a link whose target is away (an unmounted disk), a folder.
+    HighScoreTable played = HighScoreTable::Default();
+    played.Insert(0, HighScoreRecord::Make("Mine", 3, 100, 9000));
+    ASSERT_TRUE(played.Write(File.c_str()));
+    const std::string before = FileBytes(File);
+    const std::string dangling = (Dir / "linked.dau").string(), folder = (Dir / "folder.dau").string();
+    std::filesystem::create_symlink(Dir / "away" / "data001.dau", dangling);
+    std::filesystem::create_directory(folder);
+    for (const std::string& name : {File, dangling, folder})
+        EXPECT_FALSE(HighScoreTable::Create(name.c_str())) << name;
+    EXPECT_EQ(FileBytes(File), before);
+    EXPECT_TRUE(std::filesystem::is_symlink(dangling));
+    EXPECT_FALSE(std::filesystem::exists(Dir / "away"));
 }
 
 }  // namespace

@@ -8,7 +8,9 @@
 
 #include <QTimer>
 
+#include <cerrno>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -20,6 +22,7 @@
 #include "dialogs/winners.h"
 #include "platform/dialog.h"
 #include "tests/app/app_fixture.h"
+#include "tests/support/file_faults.h"
 
 namespace {
 
@@ -72,10 +75,7 @@ protected:
     HighScoreTable Table() const
     {
         HighScoreTable table;
-        if (std::FILE* file = std::fopen(TLumoApplic::HighScoreFile, "rb")) {
-            table.Read(file);
-            std::fclose(file);
-        }
+        table.Read(TLumoApplic::HighScoreFile);
         return table;
     }
 
@@ -86,6 +86,7 @@ protected:
     std::size_t NextName = 0;
     std::vector<int> AskedSeats;
     int HighScoresShown = 0;
+    testsupport::TFileFaults Faults;
 };
 
 TEST_F(RecordResultTest, FlaggedSeatsAreAskedInSeatOrderAndStoredOneAfterAnother)
@@ -144,33 +145,113 @@ TEST_F(RecordResultTest, ResultBelowAllTenOrWithoutFlaggedSeatShowsNothingAndWri
     EXPECT_TRUE(Boxes().empty());
 }
 
-TEST_F(RecordResultTest, TableThatCannotBeOpenedIsReportedAndNoDialogFollows)
+TEST_F(RecordResultTest, TableThatCannotBeReadIsReportedAndNoDialogFollows)
 {
+    // Missing, failing to open (as a disk can), or a folder in its place.
+    const std::vector<std::function<void()>> conditions = {
+        [] {},
+        [this] {
+            ASSERT_TRUE(HighScoreTable::Create(TLumoApplic::HighScoreFile));
+            Faults.FailOpen(TLumoApplic::HighScoreFile, EIO);
+        },
+        [] { std::filesystem::create_directory(TLumoApplic::HighScoreFile); },
+    };
+    for (std::size_t c = 0; c < conditions.size(); ++c) {
+        testsupport::ClearMessageBoxes();
+        conditions[c]();
+        const unsigned char flags[2] = {1, 0};
+        App->RecordResult(flags, 3, 100, 5000);
+        ASSERT_EQ(Boxes().size(), 1u) << c;
+        EXPECT_EQ(Boxes()[0].Text, "text 27\ntext 28") << c;
+        EXPECT_EQ(Boxes()[0].Caption, "text 29") << c;
+        EXPECT_TRUE(AskedSeats.empty()) << c;
+        EXPECT_EQ(HighScoresShown, 0) << c;
+        FileOps() = TFileOps::System();
+        std::filesystem::remove_all(TLumoApplic::HighScoreFile);
+    }
+}
+
+TEST_F(RecordResultTest, FolderWhereTheTableCannotBeReplacedIsReportedBeforeAnyNameIsAsked)
+{
+    ASSERT_TRUE(HighScoreTable::Create(TLumoApplic::HighScoreFile));
+    const std::string before = FileBytes(TLumoApplic::HighScoreFile);
+    Faults.FailCreate(".data001.dau.", EACCES);
+    Names = {"Ann"};
     const unsigned char flags[2] = {1, 0};
     App->RecordResult(flags, 3, 100, 5000);
     ASSERT_EQ(Boxes().size(), 1u);
     EXPECT_EQ(Boxes()[0].Text, "text 27\ntext 28");
-    EXPECT_EQ(Boxes()[0].Caption, "text 29");
-    EXPECT_TRUE(AskedSeats.empty());
+    EXPECT_TRUE(AskedSeats.empty()) << "nobody types a name that cannot be kept";
     EXPECT_EQ(HighScoresShown, 0);
-    EXPECT_FALSE(std::filesystem::exists(TLumoApplic::HighScoreFile));
+    EXPECT_EQ(FileBytes(TLumoApplic::HighScoreFile), before);
 }
 
 TEST_F(RecordResultTest, FailedWriteIsReportedNotShownAsSuccessAndKeepsTheOldTable)
 {
+    using Fail = void (testsupport::TFileFaults::*)(int);
+    for (Fail fail : {&testsupport::TFileFaults::FailWrite, &testsupport::TFileFaults::FailFsync,
+                      &testsupport::TFileFaults::FailRename}) {
+        testsupport::ClearMessageBoxes();
+        AskedSeats.clear();
+        NextName = 0;
+        std::filesystem::remove(TLumoApplic::HighScoreFile);
+        ASSERT_TRUE(HighScoreTable::Create(TLumoApplic::HighScoreFile));
+        const std::string before = FileBytes(TLumoApplic::HighScoreFile);
+        (Faults.*fail)(ENOSPC);
+
+        Names = {"Ann"};
+        const unsigned char flags[2] = {1, 0};
+        App->RecordResult(flags, 3, 100, 5000);
+        FileOps() = TFileOps::System();
+
+        EXPECT_EQ(AskedSeats, std::vector<int>{0});
+        ASSERT_EQ(Boxes().size(), 1u);
+        EXPECT_EQ(Boxes()[0].Text, "text 27\ntext 28");
+        EXPECT_EQ(HighScoresShown, 0) << "the table shown would not hold the result";
+        EXPECT_EQ(FileBytes(TLumoApplic::HighScoreFile), before);
+        for (const auto& entry : std::filesystem::directory_iterator(Dir))
+            EXPECT_EQ(entry.path().filename().string().rfind(".data001.dau.", 0), std::string::npos)
+                << "left behind: " << entry.path();
+    }
+}
+
+TEST_F(RecordResultTest, LinkPlantedAtAnyTemporaryNameIsNeverWrittenThrough)
+{
     ASSERT_TRUE(HighScoreTable::Create(TLumoApplic::HighScoreFile));
-    const std::string before = FileBytes(TLumoApplic::HighScoreFile);
-    std::filesystem::create_directory(std::string(TLumoApplic::HighScoreFile) + ".tmp");
+    std::ofstream("victim") << "another file";
+    // The old fixed name, and every name the game picks, in the instant before it creates it.
+    std::filesystem::create_symlink(Dir / "victim", "data001.dau.tmp");
+    int planted = 0;
+    Faults.BeforeCreate([&](const std::string& path) {
+        if (path.find(".data001.dau.") != std::string::npos && planted++ < 5)
+            std::filesystem::create_symlink(Dir / "victim", path);
+    });
 
     Names = {"Ann"};
     const unsigned char flags[2] = {1, 0};
     App->RecordResult(flags, 3, 100, 5000);
 
-    EXPECT_EQ(AskedSeats, std::vector<int>{0});
-    ASSERT_EQ(Boxes().size(), 1u);
-    EXPECT_EQ(Boxes()[0].Text, "text 27\ntext 28");
-    EXPECT_EQ(HighScoresShown, 0) << "the table shown would not hold the result";
-    EXPECT_EQ(FileBytes(TLumoApplic::HighScoreFile), before);
+    EXPECT_EQ(planted, 6) << "five names refused, the sixth made";
+    EXPECT_EQ(FileBytes("victim"), "another file");
+    EXPECT_TRUE(Boxes().empty());
+    EXPECT_EQ(HighScoresShown, 1);
+    EXPECT_FALSE(std::filesystem::is_symlink(TLumoApplic::HighScoreFile));
+    EXPECT_EQ(Table().Record[0].Name(), "Ann");
+}
+
+TEST_F(RecordResultTest, LinkedTableIsUpdatedAtItsTargetAndStaysALink)
+{
+    std::filesystem::create_directory("shared");
+    ASSERT_TRUE(HighScoreTable::Create("shared/scores.dau"));
+    std::filesystem::create_symlink(Dir / "shared" / "scores.dau", TLumoApplic::HighScoreFile);
+    Names = {"Ann"};
+    const unsigned char flags[2] = {1, 0};
+    App->RecordResult(flags, 3, 100, 5000);
+    EXPECT_TRUE(std::filesystem::is_symlink(TLumoApplic::HighScoreFile));
+    HighScoreTable target;
+    ASSERT_TRUE(target.Read("shared/scores.dau"));
+    EXPECT_EQ(target.Record[0].Name(), "Ann");
+    EXPECT_EQ(HighScoresShown, 1);
 }
 
 TEST_F(RecordResultTest, LongGameAndHighScoreAreStoredAsTheMostTheFieldsHold)

@@ -10,6 +10,7 @@
 
 #include <QTimer>
 
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -24,6 +25,7 @@
 #include <unistd.h>
 
 #include "app/command_ids.h"
+#include "app/high_score_table.h"
 #include "app/lumo_applic.h"
 #include "dialogs/control_ids.h"
 #include "dialogs/language.h"
@@ -31,6 +33,7 @@
 #include "platform/dialog.h"
 #include "platform/message_box.h"
 #include "tests/app/app_fixture.h"
+#include "tests/support/file_faults.h"
 
 namespace {
 
@@ -220,6 +223,45 @@ TEST_F(StartupTest, StoredLanguageOutsideOneToThreeStartsInEnglishWithoutTheDial
         EXPECT_EQ(seen.Caption, "text 1") << int(stored);
         EXPECT_LT(seen.Seconds, 3.0) << int(stored) << ": no splash pause";
         EXPECT_EQ(Query("Language"), (std::vector<BYTE>{stored, 0, 0, 0})) << "nothing is written";
+    }
+}
+
+TEST_F(StartupTest, PlayedTableThatCannotBeReadAtStartUpIsKeptNotReplacedByTheDefault)
+{
+    HighScoreTable played = HighScoreTable::Default();
+    played.Insert(0, HighScoreRecord::Make("Mine", 3, 100, 9000));
+    const std::string bytes = played.Bytes();
+    // Reading fails as an I/O error or another user's file would make it; or
+    // the table is a link to a disk that is not mounted.
+    const std::vector<std::function<void(testsupport::TFileFaults&)>> conditions = {
+        [&](testsupport::TFileFaults& faults) {
+            ASSERT_TRUE(played.Write(TLumoApplic::HighScoreFile));
+            faults.FailOpen(TLumoApplic::HighScoreFile, EIO, true);
+        },
+        [&](testsupport::TFileFaults&) {
+            std::filesystem::create_symlink(Dir / "away" / "data001.dau", TLumoApplic::HighScoreFile);
+        },
+    };
+    for (std::size_t c = 0; c < conditions.size(); ++c) {
+        InstallKey();
+        Store("Language", {1, 0, 0, 0});
+        Store("Show splash", {0});
+        WriteNumberedLanguage(1);
+        std::filesystem::remove(TLumoApplic::HighScoreFile);
+        {
+            testsupport::TFileFaults faults;
+            conditions[c](faults);
+            const TStartUp seen = StartInProcess(IDC_LANGUAGE_JAPANESE);
+            EXPECT_EQ(seen.Caption, "text 1") << c << ": the game started";
+        }
+        EXPECT_TRUE(Boxes().empty()) << c;
+        if (c == 0) {
+            std::ifstream in(TLumoApplic::HighScoreFile, std::ios::binary);
+            EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), bytes) << "the ten results are kept";
+        } else {
+            EXPECT_TRUE(std::filesystem::is_symlink(TLumoApplic::HighScoreFile)) << "the link is kept";
+            EXPECT_FALSE(std::filesystem::exists(Dir / "away")) << "nothing is made through it";
+        }
     }
 }
 

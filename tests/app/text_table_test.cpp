@@ -8,6 +8,11 @@
 #include <fstream>
 #include <string>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/file_ops.h"
+
 namespace {
 
 class TextTableTest : public ::testing::Test {
@@ -44,6 +49,42 @@ TEST_F(TextTableTest, MissingFileIsRefusedAndLeavesEveryEntryEmpty)
 {
     EXPECT_FALSE(TextTable::LoadFile((Dir / "none.mai").string()));
     EXPECT_STREQ(TextTable::Text(0), "");
+}
+
+TEST_F(TextTableTest, OnlyARegularFileIsReadAsALanguageFile)
+{
+    // A pipe is never waited on and a link to an endless device never read:
+    // each counts as a missing file. A link to a real file is read.
+    const std::filesystem::path pipe = Dir / "pipe.mai", zero = Dir / "zero.mai", linked = Dir / "linked.mai";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", zero);
+    ASSERT_TRUE(LoadBytes(Record("Quorvane")));
+    std::filesystem::create_symlink(Dir / "lang.mai", linked);
+    for (const auto& path : {pipe, zero, Dir})
+        EXPECT_FALSE(TextTable::LoadFile(path.string())) << path;
+    TextTable::Clear();
+    ASSERT_TRUE(TextTable::LoadFile(linked.string()));
+    EXPECT_STREQ(TextTable::Text(0), "Quorvane");
+}
+
+TEST_F(TextTableTest, HugeFileIsReadNoFurtherThanTheTableCanTake)
+{
+    // 40 MB of records: the first 150 fill the table, and no more of the file
+    // than 150 records of the longest kind (with CR LF pairs) is read.
+    std::string records;
+    for (int k = 0; k < 40000; ++k)
+        records += Record(std::string(998, char('a' + k % 26)));
+    std::size_t read = 0;
+    FileOps().Read = [&read](int fd, void* buffer, std::size_t size) {
+        const ssize_t got = ::read(fd, buffer, size);
+        read += got > 0 ? static_cast<std::size_t>(got) : 0;
+        return got;
+    };
+    const bool loaded = LoadBytes(records);
+    FileOps() = TFileOps::System();
+    ASSERT_TRUE(loaded);
+    EXPECT_LE(read, 150u * 1002 * 2);
+    EXPECT_EQ(std::string(TextTable::Text(149)), std::string(149, char('a' + 149 % 26)));
 }
 
 TEST_F(TextTableTest, RecordsFillEntriesInOrderAndDropTheirFinalCharacter)

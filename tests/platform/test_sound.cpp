@@ -14,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -186,9 +187,13 @@ TEST_F(SoundSinkTest, RequestsNameTheResourceOrFileTheyCameFrom)
     EXPECT_EQ(sndPlaySound(file.c_str(), SND_SYNC), 0);
     std::filesystem::remove(file);
     EXPECT_EQ(sndPlaySound(file.c_str(), SND_SYNC), 0);
+    // A pipe at that name is refused, not waited on.
+    ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+    EXPECT_EQ(sndPlaySound(file.c_str(), SND_SYNC), 0);
+    std::filesystem::remove(file);
 
     auto sounds = RecordedSounds();
-    ASSERT_EQ(sounds.size(), 4u);
+    ASSERT_EQ(sounds.size(), 5u);
     EXPECT_EQ(sounds[0].Name, "IDTXT_SMALL");
     EXPECT_FALSE(sounds[0].Played);
     EXPECT_EQ(sounds[1].Name, file.string());
@@ -196,6 +201,7 @@ TEST_F(SoundSinkTest, RequestsNameTheResourceOrFileTheyCameFrom)
     EXPECT_EQ(sounds[1].DurationMs, 120u);
     EXPECT_FALSE(sounds[2].Played);
     EXPECT_FALSE(sounds[3].Played);
+    EXPECT_FALSE(sounds[4].Played);
 }
 
 TEST_F(SoundSinkTest, InvalidWavesAreRefused)

@@ -47,10 +47,7 @@ protected:
     std::vector<HighScoreRecord> NewRecords()
     {
         std::vector<HighScoreRecord> added;
-        if (std::FILE* file = std::fopen(TLumoApplic::HighScoreFile, "rb")) {
-            HighScoreTable table;
-            table.Read(file);
-            std::fclose(file);
+        if (HighScoreTable table; table.Read(TLumoApplic::HighScoreFile)) {
             for (int i = 0; i < table.Count; ++i)
                 if (table.Record[i].Score() > 0)
                     added.push_back(table.Record[i]);
