@@ -1,9 +1,11 @@
 #include "board/cell_pos.h"
 
 #include "board/lumo_cell.h"
+#include "screen/game_area_sheet_regions.h"
 
 namespace {
-constexpr int CellSize = 40;
+// A cell of the board is one cell picture of the board's sheet.
+using GameAreaSheet::CellSize;
 }
 
 TCellPos::TCellPos(int column, int row, TLumoCell* cell)

@@ -9,15 +9,16 @@
 #include "platform/memory_dc.h"
 #include "platform/system_metrics.h"
 #include "rules/dispatcher.h"
+#include "screen/dispatch_sheet_regions.h"
+#include "screen/game_area_sheet_regions.h"
 #include "screen/work_zone.h"
 
 namespace {
-constexpr int CellSize = 40;
+using DispatchSheet::PanelWidth;
+using GameAreaSheet::CellSize;
 // The back buffer holds the largest board, 19 columns by 15 rows.
 constexpr int BackBufferWidth = 19 * CellSize;
 constexpr int BackBufferHeight = 15 * CellSize;
-// Room to the right of the board for the turn controller's panel.
-constexpr int PanelWidth = 120;
 }  // namespace
 
 const TResponseTable<TGameArea> TGameArea::Responses{

@@ -1,10 +1,7 @@
+#include "board/compass.h"
 #include "board/game_area.h"
 #include "board/lumo_cell.h"
 #include "rules/dispatcher.h"
-
-namespace {
-constexpr char Compass[4] = {'N', 'E', 'S', 'W'};
-}
 
 int TDispatcher::ClassifyChoice(TLumoCell* cell) const
 {

@@ -13,29 +13,50 @@
 #include "platform/system_metrics.h"
 #include "rules/dispatcher.h"
 #include "screen/action_bitmap.h"
+#include "screen/dispatch_sheet_regions.h"
+#include "screen/game_area_sheet_regions.h"
+#include "screen/masked_sprite.h"
 #include "screen/start_button_shape.h"
 
 namespace {
-constexpr int PanelWidth = 120;
-constexpr int PanelHeight = 640;
-constexpr int TileHeight = 128;
+using namespace DispatchSheet;
+using GameAreaSheet::CellSize;
 
-// A gauge is a stack of 2-pixel strips of 120 points each, left to right.
-constexpr int StripPoints = 120;
-constexpr int StripCount = 12;   // the frame holds 24 pixels across
+constexpr int PanelHeight = 640;
+
+// Each seat has a column of the panel, left to right, standing on the board's
+// bottom edge: the gauge frame, and under it the seat's bar in its frame. The
+// gauge's well and the bar sit two pixels inside their frames.
+constexpr int ColumnPitch = GaugeFrameWidth + 1;
+constexpr int ColumnLeft(int slot) { return ColumnPitch * slot + 2; }
+constexpr int FrameInset = 2;
+constexpr int BarFrameRise = 17;   // the bar frame's top above the board's bottom
+int BarFrameTop(int rows) { return CellSize * rows - BarFrameRise; }
+int GaugeFrameTop(int rows) { return BarFrameTop(rows) - 1 - GaugeFrameHeight; }
+int BarTop(int rows) { return BarFrameTop(rows) + FrameInset; }
+int BarLeft(int slot) { return ColumnLeft(slot) + FrameInset; }
+
+// A gauge is a stack of strips of StripPoints points each, left to right, as
+// many as the well holds across.
+constexpr int StripCount = (GaugeFrameWidth - 2 * FrameInset) / StripWidth;
+
+// Where the Start button stands on the panel.
+constexpr int StartButtonX = 18, StartButtonY = 10;
 }  // namespace
 
 void TDispatcher::SetupStartButton()
 {
     delete StartButton;
     StartButton = new TActionBitmap(this);
-    StartButton->SetOffset(18, 10);
+    StartButton->SetOffset(StartButtonX, StartButtonY);
     StartButton->SetBitmap("IDBMP_DISPATCH_PICTURES", BackBuffer);
     StartButton->AddEntries(1, {
-        0, 128, 80, 168,              // mask
-        0, 168, 80, 208,              // 1: the face
-        17, 13, 17, 181, 64, 192,     // 2: the grey caption
-        17, 13, 0, 208, 47, 219,      // 3: the orange caption
+        0, ButtonMaskY, ButtonWidth, ButtonMaskY + ButtonHeight,   // mask
+        0, ButtonFaceY, ButtonWidth, ButtonFaceY + ButtonHeight,   // 1: the face
+        CaptionX, CaptionY, CaptionX, ButtonFaceY + CaptionY,      // 2: the grey caption
+        CaptionX + CaptionWidth, ButtonFaceY + CaptionY + CaptionHeight,
+        CaptionX, CaptionY, 0, OrangeCaptionY,                     // 3: the orange caption
+        CaptionWidth, OrangeCaptionY + CaptionHeight,
         -1, 0, 0, 0, 0, 0,
     });
     // The rectangles of the table, then the -1 that ends the list.
@@ -57,24 +78,18 @@ void TDispatcher::DrawSprite(int x, int y, int width, int height, int maskX, int
 {
     if (!Pictures || !Pictures->IsValid() || !BackBuffer || !BackBuffer->IsValid())
         return;
-    // Put together on BackBuffer, which the window always mirrors, then copied to
-    // the window whole: the pixels of masking the window itself, in one trip to
-    // the screen and without a glimpse of the mask's black.
     TMemoryDC sheet;
     sheet.SelectObject(*Pictures);
-    BackBuffer->BitBlt(x, y, width, height, sheet, maskX, maskY, SRCAND);
-    if (pictureX != maskX || pictureY != maskY)
-        BackBuffer->BitBlt(x, y, width, height, sheet, pictureX, pictureY, SRCPAINT);
-    sheet.RestoreBitmap();
     TClientDC window(*this);
-    window.BitBlt(x, y, width, height, *BackBuffer, x, y, SRCCOPY);
+    DrawMaskedSprite(window, *BackBuffer, sheet, x, y, width, height, maskX, maskY, pictureX, pictureY);
+    sheet.RestoreBitmap();
 }
 
 void TDispatcher::ResetPanel()
 {
     const int rows = GameArea->Rows;
-    SetWindowPos(nullptr, 2 * GetSystemMetrics(SM_CXFRAME) + 40 * GameArea->Columns - 2, 0, 124,
-                 GetSystemMetrics(SM_CYFRAME) + 40 * rows + 2, SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(nullptr, 2 * GetSystemMetrics(SM_CXFRAME) + CellSize * GameArea->Columns - 2, 0, PanelWidth + 4,
+                 GetSystemMetrics(SM_CYFRAME) + CellSize * rows + 2, SWP_NOZORDER | SWP_NOACTIVATE);
 
     Running = 0;
     SeatCount = GameArea->HumanPlayers + GameArea->ComputerPlayers;
@@ -91,7 +106,7 @@ void TDispatcher::ResetPanel()
             TMemoryDC sheet;
             sheet.SelectObject(*Pictures);
             for (int y = 0; y < PanelHeight; y += TileHeight)
-                BackBuffer->BitBlt(0, y, PanelWidth, TileHeight, sheet, 0, 0, SRCCOPY);
+                BackBuffer->BitBlt(0, y, TileWidth, TileHeight, sheet, 0, 0, SRCCOPY);
             sheet.RestoreBitmap();
         }
         window.BitBlt(0, 0, PanelWidth, PanelHeight, *BackBuffer, 0, 0, SRCCOPY);
@@ -107,7 +122,8 @@ void TDispatcher::DrawSeatSlots()
 {
     const int rows = GameArea->Rows;
     for (int i = 0; i < 4; ++i) {
-        DrawSprite(29 * i + 2, 40 * rows - 142, 28, 124, 120, 0, 120, 124);
+        DrawSprite(ColumnLeft(i), GaugeFrameTop(rows), GaugeFrameWidth, GaugeFrameHeight, GaugeFrameX, GaugeFrameMaskY,
+                   GaugeFrameX, GaugeFramePictureY);
         DrawSeatBar(i + 1, Dim);
         DrawBarFrame(i + 1, Normal);
     }
@@ -124,20 +140,20 @@ void TDispatcher::DrawSeatBar(int seat, BarLook look)
     if (seat < 1 || seat > 4)
         return;
     const int i = seat - 1;
-    const int x = 29 * i + 4;
-    const int y = 40 * GameArea->Rows - 15;
+    const int x = BarLeft(i);
+    const int y = BarTop(GameArea->Rows);
     switch (look) {
     case Dim:
-        DrawSprite(x, y, 24, 6, 92, 158, 92, 165 + 6 * i);
+        DrawSprite(x, y, BarWidth, BarHeight, BarsX, BarMaskY, BarsX, DimBarY(i));
         break;
     case Lit:
-        DrawSprite(x, y, 24, 6, 92, 158, 92, 189 + 6 * i);
+        DrawSprite(x, y, BarWidth, BarHeight, BarsX, BarMaskY, BarsX, LitBarY(i));
         break;
     case Blocked:
-        DrawSprite(x, y, 24, 6, 92, 213, 92, 219);
+        DrawSprite(x, y, BarWidth, BarHeight, BarsX, CheckMaskY, BarsX, BlockedCheckY);
         break;
     case GaveUpLook:
-        DrawSprite(x, y, 24, 6, 92, 213, 92, 225);
+        DrawSprite(x, y, BarWidth, BarHeight, BarsX, CheckMaskY, BarsX, GaveUpCheckY);
         break;
     }
 }
@@ -147,38 +163,41 @@ void TDispatcher::DrawBarFrame(int seat, FrameLook look)
     if (seat < 1 || seat > 4)
         return;
     const int i = seat - 1;
-    DrawSprite(29 * i + 2, 40 * GameArea->Rows - 17, 28, 10, 92, 128, 92, look == Hover ? 138 : 148);
+    DrawSprite(ColumnLeft(i), BarFrameTop(GameArea->Rows), BarFrameWidth, BarFrameHeight, BarsX, BarFrameMaskY, BarsX,
+               look == Hover ? BarFrameHoverY : BarFrameNormalY);
 }
 
 void TDispatcher::DrawGaugeRun(int slot, int from, int count, GaugeInk ink)
 {
     // Stack positions from .. from + count - 1, strip by strip. A pixel at height h
-    // of strip k sits at x = 29 slot + 4 + 2 k, y = 40 R - 21 - h.
+    // of strip k sits StripWidth k pixels right of the well's left edge and h + 1
+    // pixels above its bottom.
     const int rows = GameArea->Rows;
-    const int frameX = 29 * slot + 2;
-    const int frameY = 40 * rows - 142;
-    const int bottom = 40 * rows - 20;
+    const int frameX = ColumnLeft(slot);
+    const int frameY = GaugeFrameTop(rows);
+    const int bottom = frameY + GaugeFrameHeight - FrameInset;
     while (count > 0) {
         const int k = from / StripPoints;
         const int h = from % StripPoints;
         if (k >= StripCount)
             return;   // past the frame; no score on the boards we have gets there
         const int run = std::min(count, StripPoints - h);
-        const int x = 29 * slot + 4 + 2 * k;
+        const int x = frameX + FrameInset + StripWidth * k;
         const int y = bottom - h - run;
-        // The strip pictures run the full 120 rows, so a run takes the rows of its
-        // own heights and a shaded strip keeps its shading as it grows.
-        const int sheetY = 128 + StripPoints - h - run;
+        // The strip pictures run the full StripPoints rows, so a run takes the rows
+        // of its own heights and a shaded strip keeps its shading as it grows.
+        const int sheetY = StripTop + StripPoints - h - run;
         switch (ink) {
         case SeatInk:
-            DrawSprite(x, y, 2, run, 80, sheetY, 82 + 2 * slot, sheetY);
+            DrawSprite(x, y, StripWidth, run, StripMaskX, sheetY, SeatStripX(slot), sheetY);
             break;
         case OwnerInk:
-            DrawSprite(x, y, 2, run, 80, sheetY, 90, sheetY);
+            DrawSprite(x, y, StripWidth, run, StripMaskX, sheetY, OwnerStripX, sheetY);
             break;
         case FrameInk:
             // The frame's own pixels at that place: the gauge empties again.
-            DrawSprite(x, y, 2, run, 120 + (x - frameX), y - frameY, 120 + (x - frameX), 124 + (y - frameY));
+            DrawSprite(x, y, StripWidth, run, GaugeFrameX + (x - frameX), GaugeFrameMaskY + (y - frameY),
+                       GaugeFrameX + (x - frameX), GaugeFramePictureY + (y - frameY));
             break;
         }
         from += run;
@@ -225,7 +244,8 @@ bool TDispatcher::OnSeatBar(const TPoint& point) const
 {
     const int i = CurrentSeat.Value - 1;
     const int rows = GameArea->Rows;
-    return point.x >= 29 * i + 4 && point.x < 29 * i + 28 && point.y >= 40 * rows - 15 && point.y < 40 * rows - 9;
+    return point.x >= BarLeft(i) && point.x < BarLeft(i) + BarWidth && point.y >= BarTop(rows) &&
+           point.y < BarTop(rows) + BarHeight;
 }
 
 void TDispatcher::EvMouseMove(unsigned, const TPoint& point)

@@ -16,34 +16,14 @@
 #include "platform/sleep.h"
 #include "platform/sound.h"
 #include "rules/dispatcher.h"
+#include "screen/game_area_sheet_regions.h"
+#include "screen/masked_sprite.h"
 #include "screen/work_zone.h"
 
 namespace {
-constexpr int CellSize = 40;
+using namespace GameAreaSheet;
+
 constexpr int HalfCell = CellSize / 2;
-
-// The cursor in pieces: the bar, the two corner pixels beside it and the V under
-// it, as (dx, dy, width, height) inside the cell. Drawing rectangles this small
-// keeps a cursor move to a few hundred pixels.
-struct TPiece {
-    int dx, dy, w, h;
-    bool corner;   // one of the two corner pixels
-};
-constexpr TPiece CursorPieces[] = {
-    {13, 7, 15, 3, false},   // bar
-    {10, 12, 1, 1, true},    // left corner pixel
-    {30, 12, 1, 1, true},    // right corner pixel
-    {8, 13, 9, 18, false},   // left stroke
-    {17, 27, 1, 2, false},   // left stroke tip
-    {24, 13, 9, 18, false},  // right stroke
-    {23, 27, 1, 2, false},   // right stroke tip
-};
-
-// Sheet regions.
-constexpr int CursorMaskX = 40;          // cursor mask at (40, 0)
-constexpr int OrdinaryCellY = 40;        // ordinary cell picture at (0, 40)
-constexpr int JunctionCellX = 40;        // junction cell picture at (40, 40)
-constexpr int CursorBaseNotAllowed = 240;
 
 const TLumoApplic* AppOf(const TWorkZone* workZone)
 {
@@ -60,15 +40,7 @@ void TGameArea::Paint(TDC& dc, bool, const TRect& rect)
 void TGameArea::DrawSprite(TDC& windowDC, TDC& spriteDC, int x, int y, int width, int height, int maskX, int maskY,
                            int pictureX, int pictureY)
 {
-    // The window always shows what the back buffer holds, so the sprite is put
-    // together there, mask then picture, and the finished rectangle goes to the
-    // window in one copy: the same pixels as masking the window itself, but one
-    // trip to the screen instead of two, and never a glimpse of the black the
-    // mask leaves before the picture fills it.
-    BackBuffer->BitBlt(x, y, width, height, spriteDC, maskX, maskY, SRCAND);
-    if (pictureX != maskX || pictureY != maskY)
-        BackBuffer->BitBlt(x, y, width, height, spriteDC, pictureX, pictureY, SRCPAINT);
-    windowDC.BitBlt(x, y, width, height, *BackBuffer, x, y, SRCCOPY);
+    DrawMaskedSprite(windowDC, *BackBuffer, spriteDC, x, y, width, height, maskX, maskY, pictureX, pictureY);
 }
 
 namespace {
@@ -92,8 +64,9 @@ void TGameArea::DrawCellBackground(TCellPos* pos)
     if (!CanDraw())
         return;
     TBoardDCs dc(*this, *Pictures);
-    const int pictureX = pos->Cell->Kind == 1 ? JunctionCellX : 0;
-    DrawSprite(dc.Window, dc.Sheet, pos->Left, pos->Top, CellSize, CellSize, 0, 0, pictureX, OrdinaryCellY);
+    const int pictureX = pos->Cell->Kind == 1 ? JunctionCellX : OrdinaryCellX;
+    DrawSprite(dc.Window, dc.Sheet, pos->Left, pos->Top, CellSize, CellSize, CellMaskX, CellMaskY, pictureX,
+               OrdinaryCellY);
 }
 
 void TGameArea::DrawSlots(TCellPos* pos)
@@ -103,32 +76,32 @@ void TGameArea::DrawSlots(TCellPos* pos)
         const int value = cell->Slots[slot - 1];
         if (value == cell->DrawnSlots[slot - 1])
             continue;
-        // Lumos of seats 1 to 4 sit one above the other in the sheet.
-        const int spriteRow = value >= 1 && value <= 4 ? (value - 1) * 9 : -1;
+        const int spriteRow = value >= 1 && value <= 4 ? LumoY(value) : -1;
         DrawSlot(pos, spriteRow, slot);
         cell->SetDrawnSlot(slot, value);
     }
     if (cell->OwnerSet == 1 && CanDraw()) {
         TBoardDCs dc(*this, *Pictures);
-        DrawSprite(dc.Window, dc.Sheet, pos->Left + 17, pos->Top + 17, 7, 7, 87, 36, 80, 36);
+        DrawSprite(dc.Window, dc.Sheet, pos->Left + OwnerDotInCell, pos->Top + OwnerDotInCell, OwnerDotSize,
+                   OwnerDotSize, OwnerDotMaskX, OwnerDotMaskY, OwnerDotX, OwnerDotY);
     }
 }
 
 void TGameArea::DrawSlot(TCellPos* pos, int spriteRow, int slot)
 {
-    static constexpr int PlaceX[3] = {4, 28, 16};
-    static constexpr int PlaceY[3] = {4, 4, 28};
     if (slot < 1 || slot > 3 || !CanDraw())
         return;
     TBoardDCs dc(*this, *Pictures);
-    const int dx = PlaceX[slot - 1];
-    const int dy = PlaceY[slot - 1];
+    const int dx = SlotLeft[slot - 1];
+    const int dy = SlotTop[slot - 1];
     if (spriteRow != -1) {
-        DrawSprite(dc.Window, dc.Sheet, pos->Left + dx, pos->Top + dy, 9, 9, 89, 0, 80, spriteRow);
+        DrawSprite(dc.Window, dc.Sheet, pos->Left + dx, pos->Top + dy, SlotSize, SlotSize, LumoMaskX, LumoMaskY, LumoX,
+                   spriteRow);
     } else {
         // An emptied slot gets its hole back from the ordinary cell picture,
         // through the all-black cell mask.
-        DrawSprite(dc.Window, dc.Sheet, pos->Left + dx, pos->Top + dy, 9, 9, 4, 4, dx, OrdinaryCellY + dy);
+        DrawSprite(dc.Window, dc.Sheet, pos->Left + dx, pos->Top + dy, SlotSize, SlotSize, CellMaskX + dx,
+                   CellMaskY + dy, OrdinaryCellX + dx, OrdinaryCellY + dy);
     }
 }
 
@@ -141,25 +114,25 @@ void TGameArea::DrawCursor(TCellPos* pos)
         // A choosable cell without the cursor draws the ordinary picture through
         // the cursor mask: nothing shows.
         if (cell->HasCursor == 1 && running)
-            base = OrdinaryCellY + CellSize * std::abs(CurrentPlayer);
+            base = SeatCursorY(std::abs(CurrentPlayer));
     } else {
-        base = CursorBaseNotAllowed;
+        base = NotAllowedCursorY;
     }
     // No seat may ever choose a junction or an owner-set cell: blue. Its two
     // corner pixels are left alone, because there the junction picture differs
     // from the ordinary one the cursor pictures are drawn over.
     const bool fixedCell = cell->Kind == 1 || cell->OwnerSet == 1;
     if (fixedCell)
-        base += CellSize;
+        base += FixedCellCursorOffset;
 
     if (!CanDraw())
         return;
     TBoardDCs dc(*this, *Pictures);
-    for (const TPiece& piece : CursorPieces) {
+    for (const TCursorPiece& piece : CursorPieces) {
         if (piece.corner && fixedCell)
             continue;
         DrawSprite(dc.Window, dc.Sheet, pos->Left + piece.dx, pos->Top + piece.dy, piece.w, piece.h,
-                   CursorMaskX + piece.dx, piece.dy, piece.dx, base + piece.dy);
+                   CursorMaskX + piece.dx, CursorMaskY + piece.dy, OrdinaryCellX + piece.dx, base + piece.dy);
     }
 }
 
@@ -171,11 +144,12 @@ void TGameArea::EraseCursor()
         const bool junction = CursorCell->Kind == 1;
         if (CanDraw()) {
             TBoardDCs dc(*this, *Pictures);
-            for (const TPiece& piece : CursorPieces) {
+            for (const TCursorPiece& piece : CursorPieces) {
                 if (piece.corner && junction)
                     continue;
-                DrawSprite(dc.Window, dc.Sheet, pos->Left + piece.dx, pos->Top + piece.dy, piece.w, piece.h, piece.dx,
-                           piece.dy, piece.dx, OrdinaryCellY + piece.dy);
+                DrawSprite(dc.Window, dc.Sheet, pos->Left + piece.dx, pos->Top + piece.dy, piece.w, piece.h,
+                           CellMaskX + piece.dx, CellMaskY + piece.dy, OrdinaryCellX + piece.dx,
+                           OrdinaryCellY + piece.dy);
             }
         }
     }

@@ -14,9 +14,11 @@
 #include <cmath>
 #include <cstdint>
 
+#include "screen/dispatch_sheet_regions.h"
 #include "screen/start_button_shape.h"
 
 namespace {
+using namespace DispatchSheet;
 
 constexpr QRgb Black = qRgb(0, 0, 0);
 constexpr QRgb White = qRgb(255, 255, 255);
@@ -36,21 +38,15 @@ double Grain(int x, int y)
     return ((h ^ (h >> 13)) & 0xffff) / 65535.0 - 0.5;
 }
 
-constexpr int ButtonW = 80, ButtonH = 40;
-constexpr int CaptionX = 17, CaptionY = 13, CaptionW = 47, CaptionH = 11;
-
-// Where the button's parts sit in the sheet.
-constexpr int MaskTop = 128, FaceTop = 168, OrangeTop = 208;
-
 QImage ButtonBody(int scale)
 {
     // Painted larger than the mask, so the mask's edge always cuts into the dark rim.
-    QImage body = ArtCanvas(ButtonW, ButtonH, scale, QImage::Format_RGB32);
+    QImage body = ArtCanvas(ButtonWidth, ButtonHeight, scale, QImage::Format_RGB32);
     body.fill(qRgb(14, 22, 40));
     QPainter p(&body);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF outer(0.6, -0.2, 79.8, 40.4);
-    QLinearGradient ring(0, 0, 0, ButtonH);
+    QLinearGradient ring(0, 0, 0, ButtonHeight);
     ring.setColorAt(0.0, QColor(236, 242, 250));
     ring.setColorAt(0.5, QColor(140, 152, 172));
     ring.setColorAt(1.0, QColor(70, 80, 100));
@@ -58,7 +54,7 @@ QImage ButtonBody(int scale)
     p.setBrush(ring);
     p.drawEllipse(outer.adjusted(1.0, 1.0, -1.0, -1.0));
 
-    QLinearGradient face(0, 3, 0, ButtonH - 3);
+    QLinearGradient face(0, 3, 0, ButtonHeight - 3);
     face.setColorAt(0.0, QColor(88, 176, 236));
     face.setColorAt(0.48, QColor(34, 104, 184));
     face.setColorAt(1.0, QColor(14, 52, 112));
@@ -86,14 +82,14 @@ void PaintCaption(QImage& image, int left, int top, const QColor& colour, bool g
     QPainter p(&image);
     p.setRenderHint(QPainter::TextAntialiasing);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setClipRect(left, top, CaptionW, CaptionH);
+    p.setClipRect(left, top, CaptionWidth, CaptionHeight);
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPixelSize(10);
     font.setBold(true);
     font.setLetterSpacing(QFont::AbsoluteSpacing, 1.0);
     font.setHintingPreference(QFont::PreferFullHinting);
     p.setFont(font);
-    const QRect area(left, top, CaptionW, CaptionH);
+    const QRect area(left, top, CaptionWidth, CaptionHeight);
     if (glow) {
         p.setPen(QColor(255, 140, 20, 90));
         for (int dx = -1; dx <= 1; ++dx)
@@ -119,7 +115,7 @@ bool TDispatchSheet::InStartButtonAt2x(int x, int y)
 
 bool TDispatchSheet::InStartButton(int x, int y)
 {
-    int first = ButtonW, last = -1;
+    int first = ButtonWidth, last = -1;
     for (const auto& r : StartHitAreas) {
         if (y < r[1] || y > r[3])
             continue;
@@ -134,9 +130,9 @@ void TDispatchSheet::PaintBackground(QImage& sheet, int s)
     // Brushed slate: every row has its own faint tone, so the tile repeats down
     // the panel without a visible seam; the edges are a touch darker. At 2x the
     // grain runs along the finer rows.
-    for (int y = 0; y < 128 * s; ++y) {
+    for (int y = 0; y < TileHeight * s; ++y) {
         const double row = 1.0 + 0.07 * Grain(7, y) + 0.04 * Grain(11, y / 3);
-        for (int x = 0; x < 120 * s; ++x) {
+        for (int x = 0; x < TileWidth * s; ++x) {
             const double at = (x + 0.5) / s - 0.5;
             const double edge = 1.0 - 0.22 * std::exp(-at / 3.0) - 0.18 * std::exp(-(119 - at) / 3.0);
             const double f = row * edge * (1.0 + 0.035 * Grain(x, y));
@@ -154,18 +150,18 @@ void TDispatchSheet::PaintStartButton(QImage& sheet, int s)
     PaintCaption(orange, CaptionX, CaptionY, QColor(255, 172, 44), true);
     auto inside = [s](int x, int y) { return s == 1 ? InStartButton(x, y) : InStartButtonAt2x(x, y); };
 
-    for (int y = 0; y < ButtonH * s; ++y) {
-        for (int x = 0; x < ButtonW * s; ++x) {
+    for (int y = 0; y < ButtonHeight * s; ++y) {
+        for (int x = 0; x < ButtonWidth * s; ++x) {
             const bool in = inside(x, y);
-            sheet.setPixel(x, MaskTop * s + y, in ? Black : White);
-            sheet.setPixel(x, FaceTop * s + y, in ? face.pixel(x, y) : Black);
+            sheet.setPixel(x, ButtonMaskY * s + y, in ? Black : White);
+            sheet.setPixel(x, ButtonFaceY * s + y, in ? face.pixel(x, y) : Black);
         }
     }
     // The orange caption replaces the grey one in place, so it carries the same
     // face behind its letters.
-    for (int y = 0; y < CaptionH * s; ++y)
-        for (int x = 0; x < CaptionW * s; ++x)
-            sheet.setPixel(x, OrangeTop * s + y,
+    for (int y = 0; y < CaptionHeight * s; ++y)
+        for (int x = 0; x < CaptionWidth * s; ++x)
+            sheet.setPixel(x, OrangeCaptionY * s + y,
                            inside(CaptionX * s + x, CaptionY * s + y) ? orange.pixel(CaptionX * s + x, CaptionY * s + y)
                                                                       : Black);
 }
@@ -175,7 +171,8 @@ void TDispatchSheet::PaintGaugeFrame(QImage& sheet, int s)
     // 28 x 124: a sunken well, 24 pixels wide inside, from row 2 to row 122. Its
     // edges are lines of whole pixels, at 2x as at 1x; the scale lines are drawn
     // one fine row thick at 2x.
-    constexpr int Left = 120, MaskY = 0, PictureY = 124, W = 28, H = 124;
+    constexpr int Left = GaugeFrameX, MaskY = GaugeFrameMaskY, PictureY = GaugeFramePictureY, W = GaugeFrameWidth,
+                  H = GaugeFrameHeight;
     for (int dy = 0; dy < H * s; ++dy) {
         for (int dx = 0; dx < W * s; ++dx) {
             const int x = dx / s, y = dy / s;
@@ -219,12 +216,12 @@ void TDispatchSheet::PaintGaugeStrips(QImage& sheet, int s)
             return column == 0 ? Scale(colour, 1.0, 0.22) : Scale(colour, 0.8);
         return Scale(colour, Factor2x[column], White2x[column]);
     };
-    for (int y = 128 * s; y < 248 * s; ++y) {
-        for (int c = 0; c < 2 * s; ++c) {
-            sheet.setPixel(80 * s + c, y, Black);
+    for (int y = StripTop * s; y < (StripTop + StripPoints) * s; ++y) {
+        for (int c = 0; c < StripWidth * s; ++c) {
+            sheet.setPixel(StripMaskX * s + c, y, Black);
             for (int k = 0; k < 4; ++k)
-                sheet.setPixel((82 + 2 * k) * s + c, y, strip(ArtColours::Seat[k], c));
-            sheet.setPixel(90 * s + c, y, strip(ArtColours::Owner, c));
+                sheet.setPixel(SeatStripX(k) * s + c, y, strip(ArtColours::Seat[k], c));
+            sheet.setPixel(OwnerStripX * s + c, y, strip(ArtColours::Owner, c));
         }
     }
 }
@@ -232,7 +229,8 @@ void TDispatchSheet::PaintGaugeStrips(QImage& sheet, int s)
 void TDispatchSheet::PaintBarFrames(QImage& sheet, int s)
 {
     // 28 x 10: a two-pixel ring around the 24 x 6 bar; the inside stays clear.
-    constexpr int Left = 92, MaskY = 128, HoverY = 138, NormalY = 148, W = 28, H = 10;
+    constexpr int Left = BarsX, MaskY = BarFrameMaskY, HoverY = BarFrameHoverY, NormalY = BarFrameNormalY,
+                  W = BarFrameWidth, H = BarFrameHeight;
     for (int dy = 0; dy < H * s; ++dy) {
         for (int dx = 0; dx < W * s; ++dx) {
             const int x = dx / s, y = dy / s;
@@ -259,11 +257,11 @@ void TDispatchSheet::PaintBarFrames(QImage& sheet, int s)
 
 void TDispatchSheet::PaintBars(QImage& sheet, int s)
 {
-    constexpr int Left = 92, W = 24, H = 6;
+    constexpr int Left = BarsX, W = BarWidth, H = BarHeight;
     for (int dy = 0; dy < H * s; ++dy) {
         for (int dx = 0; dx < W * s; ++dx) {
             const int x = dx / s, y = dy / s;
-            sheet.setPixel(Left * s + dx, 158 * s + dy, Black);
+            sheet.setPixel(Left * s + dx, BarMaskY * s + dy, Black);
             // A checker of three-pixel squares: the opaque squares carry the colour,
             // the bar shows through the others (black in the picture). Each square
             // is lit on its upper left edge and shaded on its lower right, one fine
@@ -273,14 +271,14 @@ void TDispatchSheet::PaintBars(QImage& sheet, int s)
             const int square = 3 * s;
             const bool light = dx % square == 0 || dy % square == 0;
             const bool shade = dx % square == square - 1 || dy % square == square - 1;
-            sheet.setPixel(Left * s + dx, 213 * s + dy, check ? Black : White);
+            sheet.setPixel(Left * s + dx, CheckMaskY * s + dy, check ? Black : White);
             QRgb blocked = Black, gaveUp = Black;
             if (check) {
                 blocked = light ? qRgb(255, 96, 72) : shade ? qRgb(168, 16, 16) : qRgb(222, 34, 28);
                 gaveUp = light ? qRgb(214, 216, 222) : shade ? qRgb(118, 120, 128) : qRgb(168, 170, 178);
             }
-            sheet.setPixel(Left * s + dx, 219 * s + dy, blocked);
-            sheet.setPixel(Left * s + dx, 225 * s + dy, gaveUp);
+            sheet.setPixel(Left * s + dx, BlockedCheckY * s + dy, blocked);
+            sheet.setPixel(Left * s + dx, GaveUpCheckY * s + dy, gaveUp);
         }
     }
     // The bars' light, row by row from the top; 2x takes it between the rows.
@@ -300,9 +298,9 @@ void TDispatchSheet::PaintBars(QImage& sheet, int s)
                 const int x = dx / s;
                 const double end = (x == 0 || x == W - 1) ? 0.85 : 1.0;
                 const double dimWhite = dy / s == 0 ? 0.08 : 0.0;
-                sheet.setPixel(Left * s + dx, (165 + 6 * k) * s + dy,
+                sheet.setPixel(Left * s + dx, DimBarY(k) * s + dy,
                                Scale(ArtColours::Seat[k], at(Dim, dy) * end, dimWhite));
-                sheet.setPixel(Left * s + dx, (189 + 6 * k) * s + dy,
+                sheet.setPixel(Left * s + dx, LitBarY(k) * s + dy,
                                Scale(ArtColours::Seat[k], at(Lit, dy) * end, at(LitWhite, dy)));
             }
         }

@@ -8,11 +8,12 @@
 #include <cmath>
 #include <vector>
 
-namespace {
+#include "screen/game_area_sheet_regions.h"
 
-constexpr int Cell = 40;
-constexpr int SlotLeft[3] = {4, 28, 16};
-constexpr int SlotTop[3] = {4, 4, 28};
+namespace {
+using namespace GameAreaSheet;
+
+constexpr int Cell = CellSize;
 
 // A disc of radius about 4.2 on the 9 x 9 slot square: round, and clear of the
 // cursor's corner pixels and stroke ends that reach into the squares.
@@ -104,11 +105,8 @@ double SurfaceHeight(double px, double py, bool junction, double& depth)
 // with the plain cell's picture: the bar, the corner pixels, the strokes and their tips.
 bool InCursorPiece(int x, int y)
 {
-    struct Piece { int x, y, w, h; };
-    constexpr Piece pieces[] = {{13, 7, 15, 3}, {10, 12, 1, 1}, {30, 12, 1, 1}, {8, 13, 9, 18},
-                                {17, 27, 1, 2}, {24, 13, 9, 18}, {23, 27, 1, 2}};
-    for (const Piece& p : pieces)
-        if (x >= p.x && x < p.x + p.w && y >= p.y && y < p.y + p.h)
+    for (const TCursorPiece& p : CursorPieces)
+        if (x >= p.dx && x < p.dx + p.w && y >= p.dy && y < p.dy + p.h)
             return true;
     return false;
 }
@@ -125,7 +123,7 @@ bool TGameAreaSheet::IsCursorPixel(int x, int y)
     if (IsCursorCorner(x, y))
         return true;
     // The left stroke; the right one is its mirror image about column 20.
-    const int lx = x <= 20 ? x : 40 - x;
+    const int lx = x <= 20 ? x : Cell - x;
     if (y >= 13 && y <= 28) {
         const int right = 10 + (y - 13) / 2;
         return lx >= right - 2 && lx <= right;
@@ -140,7 +138,7 @@ bool TGameAreaSheet::IsCursorPixel(int x, int y)
 bool TGameAreaSheet::InSlotSquare(int x, int y)
 {
     for (int s = 0; s < 3; ++s)
-        if (x >= SlotLeft[s] && x < SlotLeft[s] + 9 && y >= SlotTop[s] && y < SlotTop[s] + 9)
+        if (x >= SlotLeft[s] && x < SlotLeft[s] + SlotSize && y >= SlotTop[s] && y < SlotTop[s] + SlotSize)
             return true;
     return false;
 }
@@ -213,7 +211,7 @@ void TGameAreaSheet::PaintCursor(QImage& sheet, int top, QRgb colour)
                 white = y == 7 ? 0.45 : y == 8 ? 0.12 : 0.0;
             } else if (!IsCursorCorner(x, y)) {
                 // A stroke: lit on its left, shaded on its right, darker toward the tip.
-                const int lx = x <= 20 ? x : 40 - x;
+                const int lx = x <= 20 ? x : Cell - x;
                 int right = 10 + (y - 13) / 2;
                 if (y >= 29)
                     right = 16;
@@ -275,10 +273,11 @@ QImage TGameAreaSheet::Paint(int scale)
     // Cursor mask: white, the cursor black.
     for (int y = 0; y < Cell * s; ++y)
         for (int x = 0; x < Cell * s; ++x)
-            sheet.setPixel(40 * s + x, y, cursorPixel(x, y) ? qRgb(0, 0, 0) : qRgb(255, 255, 255));
+            sheet.setPixel(CursorMaskX * s + x, CursorMaskY * s + y,
+                           cursorPixel(x, y) ? qRgb(0, 0, 0) : qRgb(255, 255, 255));
 
-    PaintCell(sheet, 0, 40 * s, false, s);
-    PaintCell(sheet, 40 * s, 40 * s, true, s);
+    PaintCell(sheet, OrdinaryCellX * s, OrdinaryCellY * s, false, s);
+    PaintCell(sheet, JunctionCellX * s, JunctionCellY * s, true, s);
     // Where the cursor and the slots are drawn from the plain cell's picture, the
     // junction must look the same, or erasing a cursor or emptying a slot on a
     // junction would leave plain-cell pixels behind. The cursor is erased in whole
@@ -286,26 +285,30 @@ QImage TGameAreaSheet::Paint(int scale)
     for (int y = 0; y < Cell * s; ++y)
         for (int x = 0; x < Cell * s; ++x)
             if (InCursorPiece(x / s, y / s) || InSlotSquare(x / s, y / s))
-                sheet.setPixel(40 * s + x, 40 * s + y, sheet.pixel(x, 40 * s + y));
+                sheet.setPixel(JunctionCellX * s + x, JunctionCellY * s + y,
+                               sheet.pixel(OrdinaryCellX * s + x, OrdinaryCellY * s + y));
 
     for (int k = 0; k < 4; ++k)
-        TLumoBall::PaintSprite(sheet, 80 * s, 9 * k * s, 9 * s, 4.45 * s, ArtColours::Seat[k], disc9);
-    for (int y = 0; y < 9 * s; ++y)
-        for (int x = 0; x < 9 * s; ++x)
-            sheet.setPixel(89 * s + x, y, disc9(x, y) ? qRgb(0, 0, 0) : qRgb(255, 255, 255));
+        TLumoBall::PaintSprite(sheet, LumoX * s, LumoY(k + 1) * s, SlotSize * s, 4.45 * s, ArtColours::Seat[k], disc9);
+    for (int y = 0; y < SlotSize * s; ++y)
+        for (int x = 0; x < SlotSize * s; ++x)
+            sheet.setPixel(LumoMaskX * s + x, LumoMaskY * s + y, disc9(x, y) ? qRgb(0, 0, 0) : qRgb(255, 255, 255));
 
-    TLumoBall::PaintSprite(sheet, 80 * s, 36 * s, 7 * s, 3.45 * s, ArtColours::Owner, disc7);
-    for (int y = 0; y < 7 * s; ++y)
-        for (int x = 0; x < 7 * s; ++x)
-            sheet.setPixel(87 * s + x, 36 * s + y, disc7(x, y) ? qRgb(0, 0, 0) : qRgb(255, 255, 255));
+    TLumoBall::PaintSprite(sheet, OwnerDotX * s, OwnerDotY * s, OwnerDotSize * s, 3.45 * s, ArtColours::Owner, disc7);
+    for (int y = 0; y < OwnerDotSize * s; ++y)
+        for (int x = 0; x < OwnerDotSize * s; ++x)
+            sheet.setPixel(OwnerDotMaskX * s + x, OwnerDotMaskY * s + y,
+                           disc7(x, y) ? qRgb(0, 0, 0) : qRgb(255, 255, 255));
 
-    const QRgb cursors[6] = {ArtColours::Seat[0], ArtColours::Seat[1], ArtColours::Seat[2],
-                             ArtColours::Seat[3], ArtColours::NotAllowed, ArtColours::Owner};
-    for (int k = 0; k < 6; ++k) {
+    auto cursor = [&sheet, s](int top, QRgb colour) {
         if (s == 1)
-            PaintCursor(sheet, 80 + 40 * k, cursors[k]);
+            PaintCursor(sheet, top, colour);
         else
-            PaintCursorAt2x(sheet, 2 * (80 + 40 * k), cursors[k]);
-    }
+            PaintCursorAt2x(sheet, 2 * top, colour);
+    };
+    for (int k = 0; k < 4; ++k)
+        cursor(SeatCursorY(k + 1), ArtColours::Seat[k]);
+    cursor(NotAllowedCursorY, ArtColours::NotAllowed);
+    cursor(NotAllowedCursorY + FixedCellCursorOffset, ArtColours::Owner);
     return sheet;
 }

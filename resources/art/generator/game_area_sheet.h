@@ -2,15 +2,17 @@
 
 #include <QImage>
 
+#include "screen/game_area_sheet_regions.h"
+
 // The board's sprite sheet, 98 x 320 (196 x 640 at 2x, every region at twice
 // its place and size): the cell mask, the cursor mask, the plain
 // and the junction cell, the four lumos with their mask, the owner's dot with its
-// mask, and the six cursor pictures. The board view copies from fixed places of
-// this sheet, so every piece sits exactly where the view expects it.
+// mask, and the six cursor pictures, each at its place in
+// screen/game_area_sheet_regions.h, where the board view copies it from.
 class TGameAreaSheet {
 public:
-    static constexpr int Width = 98;
-    static constexpr int Height = 320;
+    static constexpr int Width = GameAreaSheet::Width;
+    static constexpr int Height = GameAreaSheet::Height;
 
     // True-colour picture at scale 1 or 2; the caller reduces the 1x sheet to 256
     // colours.
