@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/languages.h"
 #include "app/text_ids.h"
 #include "app/text_table.h"
 #include "dialogs/dialog_ids.h"
@@ -61,21 +62,21 @@ void TLumoApplic::InitMainWindow()
     Frame->EnableKBHandler();
 
     ShowSplash = PlaySounds = ShowCells = MagnetMouse = true;
-    Language = 5;
+    Language = NoLanguageChosen;
 
     ReadLanguage();
 
-    if (Language == 5) {
+    if (Language == NoLanguageChosen) {
         // First start: the choice is stored at once, before the settings are
         // read, so a stored "Show splash" of 0 turns back to 1 here.
         TLanguage* dialog = new TLanguage(nullptr, IDD_LANGUAGE);
         dialog->Execute();
         SavedLanguage = dialog->Choice;
-        Language = dialog->Choice >= 1 && dialog->Choice <= 3 ? dialog->Choice : 1;
+        Language = LanguageInfo(dialog->Choice).Number;
         SaveSettings(true);
         delete dialog;
-    } else if (Language < 1 || Language > 3) {
-        Language = 1;
+    } else {
+        Language = LanguageInfo(Language).Number;
     }
 
     if (!TextTable::Load(Language)) {

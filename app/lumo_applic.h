@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 
+#include "app/languages.h"
 #include "platform/application.h"
 
 class TDecoratedFrame;
@@ -30,8 +31,8 @@ public:
     bool PlaySounds = true;                 // setting "Play sounds"
     bool ShowCells = true;                  // setting "Show cells"
     bool MagnetMouse = true;                // setting "Magnet mouse"
-    int32_t Language = 5;                   // 1 English, 2 French, 3 Japanese; 5 until settled
-    int32_t SavedLanguage = 5;              // what the next write of "Language" stores
+    int32_t Language = NoLanguageChosen;       // a number of app/languages.h once settled
+    int32_t SavedLanguage = NoLanguageChosen;  // what the next write of "Language" stores
     TWinners* WinnersDialog = nullptr;      // while RecordResult runs it
 
     // The high-score file, relative to the current directory.

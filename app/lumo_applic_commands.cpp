@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "app/command_ids.h"
+#include "app/languages.h"
 #include "app/lumo_applic.h"
 #include "dialogs/about_lumo.h"
 #include "dialogs/about_team.h"
@@ -69,11 +70,7 @@ void TLumoApplic::CmQuit()
 
 std::string TLumoApplic::HelpFileName() const
 {
-    switch (Language) {
-    case 2: return "Help\\Aide sur Quorvane.hlp";
-    case 3: return "Help\\Quorvane no nihongoban help.hlp";
-    default: return "Help\\Quorvane help.hlp";
-    }
+    return LanguageInfo(Language).HelpFile;
 }
 
 void TLumoApplic::CmHelpContents()

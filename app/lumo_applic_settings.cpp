@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "app/languages.h"
 #include "app/lumo_applic.h"
 #include "app/text_ids.h"
 #include "app/text_table.h"
@@ -70,8 +71,7 @@ bool TLumoApplic::ReadSettings()
     QueryLanguage(key, Language);
     RegCloseKey(key);
 
-    if (Language < 1 || Language > 3)
-        Language = 1;
+    Language = LanguageInfo(Language).Number;
     SavedLanguage = Language;
     return true;
 }

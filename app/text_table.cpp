@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cstring>
 
+#include "app/languages.h"
 #include "app/utf8_cut.h"
 #include "platform/regular_file.h"
 
@@ -107,11 +108,7 @@ const char* TextTable::Text(int k)
 
 const char* TextTable::FileName(int language)
 {
-    switch (language) {
-    case 2: return "data002.mai";
-    case 3: return "data003.mai";
-    default: return "data001.mai";
-    }
+    return LanguageInfo(language).DataFile;
 }
 
 void TextTable::Clear()

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/languages.h"
 #include "app/lumo_applic.h"
 #include "app/text_ids.h"
 #include "app/text_table.h"
@@ -59,12 +60,8 @@ void TOptions::SetupWindow()
 void TOptions::ShowLanguage()
 {
     std::string line = TextTable::Text(TXT_OPTIONS_LANGUAGE);
-    switch (ChosenLanguage) {
-    case 1: line += TextTable::Text(TXT_LANGUAGE_ENGLISH); break;
-    case 2: line += TextTable::Text(TXT_LANGUAGE_FRENCH); break;
-    case 3: line += TextTable::Text(TXT_LANGUAGE_JAPANESE); break;
-    default: break;
-    }
+    if (IsKnownLanguage(ChosenLanguage))
+        line += TextTable::Text(LanguageInfo(ChosenLanguage).NameText);
     LanguageLine->SetText(line.c_str());
 }
 

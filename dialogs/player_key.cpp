@@ -1,5 +1,6 @@
 #include "dialogs/player_key.h"
 
+#include "app/languages.h"
 #include "app/lumo_applic.h"
 #include "app/text_ids.h"
 #include "app/text_table.h"
@@ -200,7 +201,7 @@ std::string TPlayerKey::Prompt() const
 {
     std::string prompt = TextTable::Text(TXT_PROMPT_PLAYER);
     prompt += std::to_string(SelRow);
-    if (App->Language == 3) {
+    if (LanguageInfo(App->Language).KeyNameFirst) {
         prompt += TextTable::Text(TXT_PROMPT_JA_KEYNAMES + SelKey);
         prompt += TextTable::Text(TXT_PROMPT_JA_END);
     } else {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/languages.h"
 #include "app/lumo_applic.h"
 #include "app/text_ids.h"
 #include "app/text_table.h"
@@ -44,8 +45,7 @@ void TWinners::SetupWindow()
     const int hours = Time / 10000;
     const int minutes = (Time % 10000) / 100;
     const int seconds = Time % 100;
-    // Japanese has no plural ending.
-    const bool plurals = App->Language != 3;
+    const bool plurals = LanguageInfo(App->Language).Plurals;
     const auto unit = [plurals](int value, int text) {
         // Appended piece by piece: GCC 12 at -O2 sees a false overlap in
         // operator+ of a literal and a temporary string (-Wrestrict).

@@ -28,7 +28,7 @@ TEST_F(SettingsTest, EmptyKeyReadsEveryFlagOnAndTheLanguageAsEnglish)
     InstallKey();
     TLumoApplic app;
     app.ShowSplash = app.PlaySounds = app.ShowCells = app.MagnetMouse = true;
-    app.Language = 5;
+    app.Language = NoLanguageChosen;
     ASSERT_TRUE(app.ReadSettings());
     EXPECT_TRUE(app.ShowSplash && app.PlaySounds && app.ShowCells && app.MagnetMouse);
     EXPECT_EQ(app.Language, 1);
@@ -123,7 +123,7 @@ TEST_F(SettingsTest, ValueLongerThanItsFieldLeavesTheFieldAsItWas)
     Store("Language", {2, 0, 0, 0, 0});
     TLumoApplic app;
     app.ShowSplash = true;
-    app.Language = 5;
+    app.Language = NoLanguageChosen;
     ASSERT_TRUE(app.ReadSettings());
     EXPECT_TRUE(app.ShowSplash);
     EXPECT_EQ(app.Language, 1) << "5 stayed, and 5 is no language";

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "app/text_ids.h"
+
+// The interface languages, numbered as the "Language" setting stores them.
+// A language is one row here, its language file, help file and flag.
+struct TLanguageInfo {
+    int Number;
+    const char* DataFile;     // the language file, in the current directory
+    const char* HelpFile;     // as the help engine is given it
+    int NameText;             // the language's name in the options dialog
+    bool Plurals;             // units take a plural "s" in the winners' sentence
+    bool KeyNameFirst;        // the key prompt names the key before asking (Japanese)
+};
+
+inline constexpr TLanguageInfo Languages[] = {
+    {1, "data001.mai", "Help\\Quorvane help.hlp", TXT_LANGUAGE_ENGLISH, true, false},
+    {2, "data002.mai", "Help\\Aide sur Quorvane.hlp", TXT_LANGUAGE_FRENCH, true, false},
+    {3, "data003.mai", "Help\\Quorvane no nihongoban help.hlp", TXT_LANGUAGE_JAPANESE, false, true},
+};
+
+// The "Language" setting before the first start has settled it.
+inline constexpr int NoLanguageChosen = 5;
+
+inline constexpr bool IsKnownLanguage(int language)
+{
+    for (const TLanguageInfo& info : Languages)
+        if (info.Number == language)
+            return true;
+    return false;
+}
+
+// The row of a language; any other number gives English's, as the game always did.
+inline constexpr const TLanguageInfo& LanguageInfo(int language)
+{
+    for (const TLanguageInfo& info : Languages)
+        if (info.Number == language)
+            return info;
+    return Languages[0];
+}
