@@ -121,7 +121,7 @@ void TIA::EvYourTurn(WPARAM, LPARAM)
     while (!chosen) {
         switch (Strategy) {
         case BestCell: {
-            TRated rated[19 * 15];
+            TRated rated[MaxColumns * MaxRows];
             int ratedCount = 0;
             int bestAttack = 0, attackCount = 0, bestPlain = 0, plainCount = 0;
             TCellPos* pos = GameArea->FirstPos;
@@ -220,7 +220,7 @@ void TIA::EvYourTurn(WPARAM, LPARAM)
     } else {
         ++StaleRun;
     }
-    if (SingleRun > 27 || StaleRun >= StaleLimit)
+    if (SingleRun >= SingleLimit || StaleRun >= StaleLimit)
         Dispatcher->SendMessage(UM_GIVEUP, static_cast<WPARAM>(Seat), 0);
 }
 
@@ -240,7 +240,7 @@ bool TIA::RefineTarget(int& column, int& row, TLumoCell* cell, char arrival, int
         if (d == back)
             continue;
         TLumoCell* nb = cell->GetNeighbour(d);
-        if (!nb || nb->Kind == 1 || nb->HasForeignLumo(Seat) || nb->OwnerSet == 1)
+        if (!nb || nb->IsJunction() || nb->HasForeignLumo(Seat) || nb->OwnerSet == 1)
             continue;
         const int v = Dispatcher->Influence(nb, 'X', 0);
         const int own = nb->CountLumosOf(Seat);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "board/board_sizes.h"
 #include "platform/window.h"
 
 class TWorkZone;
@@ -34,7 +35,7 @@ public:
     TWorkZone* WorkZone;
     TDispatcher* Dispatcher;
     TGameArea* GameArea;
-    uint8_t Candidates[19][15];   // [column - 1][row - 1]: choosable at the last refresh
+    uint8_t Candidates[MaxColumns][MaxRows];   // [column - 1][row - 1]: choosable at the last refresh
     int32_t Level;
     int32_t Seat;
     int32_t CandidateCount;
@@ -51,4 +52,7 @@ public:
     // not grown for this many turns in a row gives up, as one left with a
     // single cell does.
     static constexpr int StaleLimit = 250;
+    // A computer player left with a single choosable cell for this many turns
+    // in a row gives up.
+    static constexpr int SingleLimit = 28;
 };

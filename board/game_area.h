@@ -36,7 +36,7 @@ public:
     // The position at column and row, both counted from 1 and on the board.
     TCellPos* PosAt(int column, int row) const;
     // value 1..4 writes that seat into slots 1..count; -1 removes count lumos
-    // from slot 3 down (0 does the same silently); 5 sets OwnerSet. Plays the
+    // from slot 3 down (0 does the same silently); ChoiceSetOwner sets OwnerSet. Plays the
     // matching sound and redraws the slots.
     void SetCellSlots(TLumoCell* cell, int value, int count);
     void ClearVisited();

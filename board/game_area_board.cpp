@@ -1,7 +1,9 @@
 #include "board/game_area.h"
 
 #include "app/lumo_applic.h"
+#include "board/board_sizes.h"
 #include "board/cell_pos.h"
+#include "board/choice.h"
 #include "board/game_messages.h"
 #include "board/lumo_cell.h"
 #include "platform/bitmap.h"
@@ -16,9 +18,9 @@
 namespace {
 using DispatchSheet::PanelWidth;
 using GameAreaSheet::CellSize;
-// The back buffer holds the largest board, 19 columns by 15 rows.
-constexpr int BackBufferWidth = 19 * CellSize;
-constexpr int BackBufferHeight = 15 * CellSize;
+// The back buffer holds the largest board.
+constexpr int BackBufferWidth = MaxColumns * CellSize;
+constexpr int BackBufferHeight = MaxRows * CellSize;
 }  // namespace
 
 const TResponseTable<TGameArea> TGameArea::Responses{
@@ -114,7 +116,7 @@ void TGameArea::BuildBoard()
             TLumoCell* cell = new TLumoCell;
             TCellPos* pos = new TCellPos(column, row, cell);
             if (IsJunction(column, row))
-                cell->Kind = 1;
+                cell->Kind = TLumoCell::JunctionKind;
             DrawCellBackground(pos);
             last->Next = pos;
             last = pos;
@@ -174,7 +176,7 @@ void TGameArea::SetCellSlots(TLumoCell* cell, int value, int count)
     if (silent)
         value = -1;
 
-    if (value == 5) {
+    if (value == ChoiceSetOwner) {
         PlaySound(SoundOwnerSet);
         cell->OwnerSet = 1;
     } else if (value == -1) {

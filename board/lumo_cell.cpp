@@ -6,7 +6,7 @@
 
 TLumoCell::TLumoCell()
     : North(nullptr), East(nullptr), South(nullptr), West(nullptr), Pos(nullptr),
-      Slots{-1, -1, -1}, DrawnSlots{-1, -1, -1}, OwnerSet(0), HasCursor(0), Visited(0), Kind(-1)
+      Slots{-1, -1, -1}, DrawnSlots{-1, -1, -1}, OwnerSet(0), HasCursor(0), Visited(0), Kind(PlainKind)
 {
 }
 
@@ -50,7 +50,7 @@ bool TLumoCell::IsEnclosed() const
     for (const TLumoCell* nb : {North, East, South, West}) {
         if (!nb)
             continue;   // the board's edge closes this side
-        const bool passes = nb->IsWhollyOwnedBy(holder) || nb->OwnerSet == 1 || (nb->Kind == 1 && nb->IsFull());
+        const bool passes = nb->IsWhollyOwnedBy(holder) || nb->OwnerSet == 1 || (nb->IsJunction() && nb->IsFull());
         if (!passes)
             return false;
     }

@@ -9,6 +9,10 @@ class TCellPos;
 // rules and the view need. The game area owns every cell and links them.
 class TLumoCell {
 public:
+    // The values of Kind: the fixed pattern of junction cells, and the rest.
+    static constexpr int32_t JunctionKind = 1;
+    static constexpr int32_t PlainKind = -1;
+
     TLumoCell();
 
     // 'N', 'E', 'S', 'W'; any other letter has no link. The queries are
@@ -40,6 +44,7 @@ public:
     bool IsWhollyOwnedBy(int p) const { return CountLumosOf(p) == 3; }
     bool IsEmpty() const { return CountLumosOf(-1) == 3; }
     bool IsFull() const { return CountLumosOf(-1) == 0; }
+    bool IsJunction() const { return Kind == JunctionKind; }
 
     // For a walk that has just entered this cell moving in direction dir:
     // true when no neighbour other than the one it came from is still open
@@ -59,5 +64,5 @@ public:
     uint8_t OwnerSet;
     uint8_t HasCursor;
     uint8_t Visited;
-    int32_t Kind;           // 1 for a junction cell, -1 otherwise
+    int32_t Kind;           // JunctionKind or PlainKind
 };

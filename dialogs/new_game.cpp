@@ -7,6 +7,7 @@
 #include "app/lumo_applic.h"
 #include "app/text_ids.h"
 #include "app/text_table.h"
+#include "board/board_sizes.h"
 #include "board/game_area.h"
 #include "dialogs/control_ids.h"
 #include "platform/system_metrics.h"
@@ -115,11 +116,15 @@ void TNewGame::FillSizes()
 {
     SizeList->ClearList();
     const int screenWidth = GetSystemMetrics(SM_CXSCREEN);
-    SizeList->AddString(" 5x 7");
-    SizeList->AddString(" 7x 9");
-    SizeList->AddString(" 9x11");
-    SizeList->AddString(screenWidth >= 800 ? "11x15" : "11x15 (800x600)");
-    SizeList->AddString(screenWidth >= 1024 ? "15x19" : "15x19 (1024x768)");
+    for (const TBoardSize& size : BoardSizes) {
+        char entry[32];
+        if (screenWidth >= size.MinScreenWidth)
+            std::snprintf(entry, sizeof entry, "%2dx%2d", size.Rows, size.Columns);
+        else
+            std::snprintf(entry, sizeof entry, "%2dx%2d (%dx%d)", size.Rows, size.Columns, size.MinScreenWidth,
+                          size.MinScreenHeight);
+        SizeList->AddString(entry);
+    }
 
     // The match is on the beginning, so a large board in use on a narrow
     // screen selects its marked entry.
@@ -132,11 +137,17 @@ void TNewGame::FillSizes()
 void TNewGame::CheckSize()
 {
     const std::string chosen = SizeList->GetString(SizeList->GetSelIndex());
-    if (chosen != "15x19 (1024x768)" && chosen != "11x15 (800x600)")
+    if (chosen.find('(') == std::string::npos)
         return;
     FillSizes();
     const int screenWidth = GetSystemMetrics(SM_CXSCREEN);
-    SizeList->SetSelString(screenWidth >= 1024 ? "15x19" : screenWidth >= 800 ? "11x15" : " 9x11");
+    for (auto size = std::rbegin(BoardSizes); size != std::rend(BoardSizes); ++size)
+        if (screenWidth >= size->MinScreenWidth) {
+            char entry[16];
+            std::snprintf(entry, sizeof entry, "%2dx%2d", size->Rows, size->Columns);
+            SizeList->SetSelString(entry);
+            return;
+        }
 }
 
 void TNewGame::HumansChanged()
@@ -196,7 +207,7 @@ void TNewGame::CmStart()
     TGameArea* area = App->WorkZone->GameArea;
     const int rows = NumberAt(size, 0);
     const int columns = NumberAt(size, 3);
-    // The list offers only its five sizes; a size it did not give keeps the board.
+    // The list offers only the game's sizes; a size it did not give keeps the board.
     if (rows > 0 && columns > 0) {
         area->Rows = rows;
         area->Columns = columns;

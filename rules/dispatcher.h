@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <ctime>
 
+#include "board/choice.h"
 #include "board/circ.h"
 #include "platform/resources.h"
 #include "platform/window.h"
@@ -43,9 +44,9 @@ public:
     int PersonOrdinal() const;
 
     // --- rules (rules/dispatcher_rules.cpp); all for the seat in CurrentSeat ---
-    // -1 not allowed, 0 spread, 1 add a lumo, 5 set the owner.
+    // A TChoice (board/choice.h).
     int ClassifyChoice(TLumoCell* cell) const;
-    bool IsChoosable(TLumoCell* cell) const { return ClassifyChoice(cell) != -1; }
+    bool IsChoosable(TLumoCell* cell) const { return ClassifyChoice(cell) != ChoiceRefused; }
     void Spread(TLumoCell* cell, int depth);
 
     // --- measures (rules/dispatcher_measures.cpp); for the seat in CurrentSeat ---

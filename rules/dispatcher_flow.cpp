@@ -193,28 +193,28 @@ void TDispatcher::EvCellChosen(TLumoCell* cell, uint32_t turn)
         GameArea->FlashCell(cell);
 
     switch (ClassifyChoice(cell)) {
-    case -1:
+    case ChoiceRefused:
         StartTurn();   // not allowed: the same seat is asked again
         break;
-    case 0:
+    case ChoiceSpread:
         Spread(cell, 1);
         if (Observer)
-            Observer->MoveApplied(s, cell, 0);
+            Observer->MoveApplied(s, cell, ChoiceSpread);
         NextTurn();
         GameArea->ClearVisited();
         break;
-    case 1:
+    case ChoiceAdd:
         GameArea->SetCellSlots(cell, s, cell->CountLumosOf(s) + 1);
         ++Lumos[s - 1];
         if (Observer)
-            Observer->MoveApplied(s, cell, 1);
+            Observer->MoveApplied(s, cell, ChoiceAdd);
         NextTurn();
         break;
-    case 5:
-        GameArea->SetCellSlots(cell, 5, 1);
+    case ChoiceSetOwner:
+        GameArea->SetCellSlots(cell, ChoiceSetOwner, 1);
         OwnerPoints[s - 1] += 2;
         if (Observer)
-            Observer->MoveApplied(s, cell, 5);
+            Observer->MoveApplied(s, cell, ChoiceSetOwner);
         NextTurn();
         break;
     default:
@@ -240,7 +240,7 @@ void TDispatcher::NextTurn()
         if (Out[t - 1] == 0) {
             bool blocked = true;
             for (TCellPos* pos = GameArea->FirstPos; pos && blocked; pos = pos->Next)
-                blocked = ClassifyChoice(pos->Cell) == -1;
+                blocked = ClassifyChoice(pos->Cell) == ChoiceRefused;
             if (blocked) {
                 DrawSeatBar(t, Blocked);
                 if (Observer)

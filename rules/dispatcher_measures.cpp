@@ -98,7 +98,7 @@ bool TDispatcher::ForeignInReach(TLumoCell* cell) const
 {
     const int p = CurrentSeat.Value;
     const auto attackable = [p](const TLumoCell* c) {
-        return c->HasForeignLumo(p) && c->OwnerSet == 0 && c->Kind != 1;
+        return c->HasForeignLumo(p) && c->OwnerSet == 0 && !c->IsJunction();
     };
 
     for (int i = 1; i <= 4; ++i) {

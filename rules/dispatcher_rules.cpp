@@ -6,21 +6,21 @@
 int TDispatcher::ClassifyChoice(TLumoCell* cell) const
 {
     const int p = CurrentSeat.Value;
-    if (cell->Kind == 1 || cell->OwnerSet == 1)
-        return -1;
+    if (cell->IsJunction() || cell->OwnerSet == 1)
+        return ChoiceRefused;
     if (cell->HasForeignLumo(p))
-        return -1;
+        return ChoiceRefused;
     if (cell->IsWhollyOwnedBy(p))
-        return cell->IsEnclosed() ? 5 : 0;
+        return cell->IsEnclosed() ? ChoiceSetOwner : ChoiceSpread;
     if (cell->HasLumoOf(p))
-        return 1;
+        return ChoiceAdd;
     // Any neighbour of p's counts, junctions and owner-set cells included.
     for (char d : Compass) {
         const TLumoCell* nb = cell->GetNeighbour(d);
         if (nb && nb->HasLumoOf(p))
-            return 1;
+            return ChoiceAdd;
     }
-    return -1;
+    return ChoiceRefused;
 }
 
 // The push of a wholly owned cell, depth first: the whole walk below the
@@ -29,7 +29,7 @@ int TDispatcher::ClassifyChoice(TLumoCell* cell) const
 void TDispatcher::Spread(TLumoCell* cell, int depth)
 {
     const int p = CurrentSeat.Value;
-    if (cell->Kind != 1) {
+    if (!cell->IsJunction()) {
         const int loss = 3 - depth;
         GameArea->SetCellSlots(cell, 0, loss);
         Lumos[p - 1] -= loss;
@@ -45,7 +45,7 @@ void TDispatcher::Spread(TLumoCell* cell, int depth)
                 Spread(nb, depth + 1);
             continue;
         }
-        if (nb->Kind == 1) {
+        if (nb->IsJunction()) {
             // The push reaches a junction in one stroke, so a junction never
             // holds fewer than three; a full one, of any seat, is left alone.
             if (!nb->IsFull()) {

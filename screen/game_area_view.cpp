@@ -64,7 +64,7 @@ void TGameArea::DrawCellBackground(TCellPos* pos)
     if (!CanDraw())
         return;
     TBoardDCs dc(*this, *Pictures);
-    const int pictureX = pos->Cell->Kind == 1 ? JunctionCellX : OrdinaryCellX;
+    const int pictureX = pos->Cell->IsJunction() ? JunctionCellX : OrdinaryCellX;
     DrawSprite(dc.Window, dc.Sheet, pos->Left, pos->Top, CellSize, CellSize, CellMaskX, CellMaskY, pictureX,
                OrdinaryCellY);
 }
@@ -121,7 +121,7 @@ void TGameArea::DrawCursor(TCellPos* pos)
     // No seat may ever choose a junction or an owner-set cell: blue. Its two
     // corner pixels are left alone, because there the junction picture differs
     // from the ordinary one the cursor pictures are drawn over.
-    const bool fixedCell = cell->Kind == 1 || cell->OwnerSet == 1;
+    const bool fixedCell = cell->IsJunction() || cell->OwnerSet == 1;
     if (fixedCell)
         base += FixedCellCursorOffset;
 
@@ -141,7 +141,7 @@ void TGameArea::EraseCursor()
     if (CursorCell) {
         CursorCell->HasCursor = 0;
         TCellPos* pos = CursorCell->Pos;
-        const bool junction = CursorCell->Kind == 1;
+        const bool junction = CursorCell->IsJunction();
         if (CanDraw()) {
             TBoardDCs dc(*this, *Pictures);
             for (const TCursorPiece& piece : CursorPieces) {

@@ -69,7 +69,7 @@ void ApplyFixtureCell(TLumoCell& cell, const TFixtureCell& fixtureCell)
         cell.SetSlot(slot, fixtureCell.Slots[slot - 1]);
         cell.SetDrawnSlot(slot, fixtureCell.Slots[slot - 1]);
     }
-    cell.Kind = fixtureCell.Junction ? 1 : -1;
+    cell.Kind = fixtureCell.Junction ? TLumoCell::JunctionKind : TLumoCell::PlainKind;
     cell.OwnerSet = fixtureCell.OwnerSet ? 1 : 0;
     cell.Visited = 0;
 }
@@ -134,7 +134,7 @@ std::string DescribeBoard(TGameArea& area)
     for (int row = 1; row <= area.Rows; ++row) {
         for (int column = 1; column <= area.Columns; ++column) {
             const TLumoCell* cell = area.PosAt(column, row)->Cell;
-            out << (column > 1 ? " " : "") << Token(cell->Slots, cell->Kind == 1, cell->OwnerSet == 1);
+            out << (column > 1 ? " " : "") << Token(cell->Slots, cell->IsJunction(), cell->OwnerSet == 1);
         }
         out << '\n';
     }

@@ -59,7 +59,7 @@ TEST_F(GameAreaBoard, EverySizeIsLinkedRowByRowWithoutWrapping)
                 EXPECT_EQ(cell->South->North, cell);
             }
             EXPECT_EQ(game.Area->PosAt(column, row), pos);
-            EXPECT_EQ(cell->Kind == 1, size.junctions.count({column, row}) == 1) << column << "," << row;
+            EXPECT_EQ(cell->IsJunction(), size.junctions.count({column, row}) == 1) << column << "," << row;
             if (++column > size.columns) {
                 column = 1;
                 ++row;

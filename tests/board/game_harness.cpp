@@ -163,7 +163,7 @@ bool BoardKeepsItsShape(TGameArea& area, int lumos[4], int owned[4])
         }
         if (n > 0)
             lumos[holder - 1] += n;
-        sound = sound && (cell->Kind != 1 || n == 0 || n == 3) && !cell->Visited;
+        sound = sound && (!cell->IsJunction() || n == 0 || n == 3) && !cell->Visited;
         if (cell->OwnerSet) {
             sound = sound && n == 3;
             if (n == 3)
@@ -201,7 +201,7 @@ std::string CheckBoardInvariants(TGameArea& area, TDispatcher& dispatcher)
         }
         if (n > 0 && (holder < 1 || holder > 4))
             broken << "cell (" << column << "," << row << ") holds seat " << holder << "\n";
-        if (cell->Kind == 1 && n != 0 && n != 3)
+        if (cell->IsJunction() && n != 0 && n != 3)
             broken << "junction (" << column << "," << row << ") holds " << n << " lumos\n";
         if (cell->OwnerSet && n != 3)
             broken << "owner-set cell (" << column << "," << row << ") is not full\n";

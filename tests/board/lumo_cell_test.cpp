@@ -15,7 +15,7 @@ TEST(TLumoCell, FreshCellIsEmptyAndAlreadyDrawn)
         EXPECT_FALSE(cell.HasForeignLumo(p)) << p;
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(cell.DrawnSlots[i], cell.Slots[i]);
-    EXPECT_EQ(cell.Kind, -1);
+    EXPECT_EQ(cell.Kind, TLumoCell::PlainKind);
     EXPECT_EQ(cell.OwnerSet, 0);
     EXPECT_EQ(cell.Visited, 0);
     EXPECT_EQ(cell.HasCursor, 0);

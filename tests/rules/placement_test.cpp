@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "board/choice.h"
 #include "board/game_area.h"
 #include "board/lumo_cell.h"
 #include "platform/sound.h"
@@ -39,18 +40,18 @@ TEST_F(Placement, ClassifyChoiceFollowsTheFirstRuleThatApplies)
         int column, row, expected;
         const char* why;
     };
-    for (auto c : {Case{1, 1, 5, "wholly owned and closed in"},
-                   {2, 1, 0, "wholly owned, open to the east"},
-                   {2, 2, 1, "partly own"},
-                   {3, 2, -1, "foreign lumo"},
-                   {3, 1, 1, "empty next to own lumos"},
-                   {4, 1, -1, "junction"},
-                   {5, 3, -1, "owner-set"},
-                   {4, 2, -1, "empty, next to nothing of seat 1's"},
-                   {5, 2, 1, "empty next to an owner-set cell of seat 1"},
-                   {3, 4, -1, "far away"}}) {
+    for (auto c : {Case{1, 1, ChoiceSetOwner, "wholly owned and closed in"},
+                   {2, 1, ChoiceSpread, "wholly owned, open to the east"},
+                   {2, 2, ChoiceAdd, "partly own"},
+                   {3, 2, ChoiceRefused, "foreign lumo"},
+                   {3, 1, ChoiceAdd, "empty next to own lumos"},
+                   {4, 1, ChoiceRefused, "junction"},
+                   {5, 3, ChoiceRefused, "owner-set"},
+                   {4, 2, ChoiceRefused, "empty, next to nothing of seat 1's"},
+                   {5, 2, ChoiceAdd, "empty next to an owner-set cell of seat 1"},
+                   {3, 4, ChoiceRefused, "far away"}}) {
         EXPECT_EQ(game.Dispatcher->ClassifyChoice(game.Cell(c.column, c.row)), c.expected) << c.why;
-        EXPECT_EQ(game.Dispatcher->IsChoosable(game.Cell(c.column, c.row)), c.expected != -1) << c.why;
+        EXPECT_EQ(game.Dispatcher->IsChoosable(game.Cell(c.column, c.row)), c.expected != ChoiceRefused) << c.why;
     }
 }
 

@@ -3,6 +3,7 @@
 #include <QCursor>
 #include <QWidget>
 
+#include "board/choice.h"
 #include "tests/screen/screen_fixture.h"
 
 namespace {
@@ -27,7 +28,7 @@ protected:
     // The cell's picture as the sheet has it: ordinary or junction background.
     COLORREF Background(const TCellPos* pos, int dx, int dy)
     {
-        return Sheet((pos->Cell->Kind == 1 ? 40 : 0) + dx, 40 + dy);
+        return Sheet((pos->Cell->IsJunction() ? 40 : 0) + dx, 40 + dy);
     }
 };
 
@@ -40,7 +41,7 @@ TEST_F(BoardViewTest, FreshBoardOfEverySizeShowsTheCellPicturesAndLinkedHolesOnJ
         Area().BuildBoard();
         int junctions = 0;
         for (TCellPos* pos = Area().FirstPos; pos; pos = pos->Next) {
-            junctions += pos->Cell->Kind == 1;
+            junctions += pos->Cell->IsJunction();
             const int column = pos->Left / 40 + 1, row = pos->Top / 40 + 1;
             const std::string mismatch =
                 CellMismatch(column, row, [&](int dx, int dy) { return Background(pos, dx, dy); });
@@ -107,7 +108,7 @@ TEST_F(BoardViewTest, LumosShowThroughTheirMaskAnEmptiedSlotGetsItsHoleBackAndTh
     EXPECT_EQ(CellMismatch(3, 3, lumoOrHole), "");
 
     Area().SetCellSlots(cell, 2, 3);
-    Area().SetCellSlots(cell, 5, 1);
+    Area().SetCellSlots(cell, ChoiceSetOwner, 1);
     const auto withDot = [&](int dx, int dy) {
         const int ox = dx - 17, oy = dy - 17;
         if (ox >= 0 && ox < 7 && oy >= 0 && oy < 7 && Sheet(87 + ox, 36 + oy) == RGB(0, 0, 0))
@@ -155,7 +156,7 @@ TEST_F(BoardViewTest, CursorShowsTheSeatColourRedOrangeWhereNotAllowedAndBlueWit
         HoverCell(look.column, look.row);
         ASSERT_EQ(Area().CursorCell, pos->Cell) << look.what;
 
-        const bool fixed = pos->Cell->Kind == 1 || pos->Cell->OwnerSet == 1;
+        const bool fixed = pos->Cell->IsJunction() || pos->Cell->OwnerSet == 1;
         const auto cursor = [&](int dx, int dy) {
             const bool corner = dy == 12 && (dx == 10 || dx == 30);
             if (IsCursorPixel(Sheet(40 + dx, dy)) && !(fixed && corner))

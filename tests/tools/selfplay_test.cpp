@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "board/cell_pos.h"
+#include "board/choice.h"
 #include "board/game_area.h"
 #include "board/lumo_cell.h"
 #include "platform/calendar_time.h"
@@ -116,7 +117,7 @@ public:
         for (const std::string& row : rows) {
             std::istringstream in(row);
             for (std::string cell; in >> cell; pos = pos->Next) {
-                if (!pos || cell.size() != 4 || (cell[3] == 'J') != (pos->Cell->Kind == 1))
+                if (!pos || cell.size() != 4 || (cell[3] == 'J') != (pos->Cell->IsJunction()))
                     return false;
                 for (int slot = 0; slot < 3; ++slot)
                     pos->Cell->Slots[slot] = cell[slot] == '.' ? -1 : cell[slot] - '0';
@@ -183,7 +184,10 @@ TEST(SelfPlay, EveryLoggedMoveWasChoosableAndTheScoresMatchTheLastBoard)
                     const int effect = replay.Dispatcher().ClassifyChoice(
                         replay.CellAt(Field(line, "column"), Field(line, "row")));
                     const std::string name = line.substr(line.find("effect=") + 7);
-                    const int expected = name == "add" ? 1 : name == "spread" ? 0 : name == "owner" ? 5 : -2;
+                    const int expected = name == "add"      ? ChoiceAdd
+                                       : name == "spread" ? ChoiceSpread
+                                       : name == "owner"  ? ChoiceSetOwner
+                                                          : -2;
                     ASSERT_EQ(effect, expected) << line;
                     ++moves;
                 }

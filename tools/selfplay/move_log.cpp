@@ -1,6 +1,7 @@
 #include "tools/selfplay/move_log.h"
 
 #include "board/cell_pos.h"
+#include "board/choice.h"
 #include "board/game_area.h"
 #include "board/lumo_cell.h"
 
@@ -9,9 +10,9 @@ namespace {
 const char* EffectName(int effect)
 {
     switch (effect) {
-    case 1: return "add";
-    case 0: return "spread";
-    case 5: return "owner";
+    case ChoiceAdd: return "add";
+    case ChoiceSpread: return "spread";
+    case ChoiceSetOwner: return "owner";
     default: return "none";
     }
 }
@@ -80,7 +81,7 @@ void TMoveLog::WriteBoard(std::ostream& out, const TGameArea& area)
         const TLumoCell* cell = pos->Cell;
         for (int slot : cell->Slots)
             out << (slot >= 1 && slot <= 4 ? char('0' + slot) : '.');
-        out << (cell->Kind == 1 ? 'J' : cell->OwnerSet ? '*' : '.');
+        out << (cell->IsJunction() ? 'J' : cell->OwnerSet ? '*' : '.');
         bool rowEnds = !pos->Next || pos->Next->Top != pos->Top;
         out << (rowEnds ? '\n' : ' ');
     }

@@ -4,14 +4,13 @@
 #include <cstring>
 #include <string_view>
 
+#include "board/board_sizes.h"
+
 const char* const SelfPlayUsage =
     "usage: quorvane-selfplay --size ROWSxCOLUMNS --seats 2|4 --level 1|2|3"
     " [--games N] [--seed S] [--log FILE] [--boards]";
 
 namespace {
-
-// The five board sizes the game offers, rows by columns.
-constexpr struct { int Rows, Columns; } BoardSizes[] = {{5, 7}, {7, 9}, {9, 11}, {11, 15}, {15, 19}};
 
 // A whole decimal number and nothing else.
 template <typename T>
@@ -40,6 +39,18 @@ bool ReadSize(std::string_view text, int& rows, int& columns)
     return false;
 }
 
+// "5x7, 7x9, ... or 15x19": the sizes the game offers.
+std::string SizeChoices()
+{
+    std::string choices;
+    for (const TBoardSize& size : BoardSizes) {
+        if (!choices.empty())
+            choices += &size == std::end(BoardSizes) - 1 ? " or " : ", ";
+        choices += std::to_string(size.Rows) + "x" + std::to_string(size.Columns);
+    }
+    return choices;
+}
+
 }  // namespace
 
 bool ParseSelfPlayOptions(int argc, const char* const* argv, TSelfPlayOptions& options, std::string& error)
@@ -63,13 +74,13 @@ bool ParseSelfPlayOptions(int argc, const char* const* argv, TSelfPlayOptions& o
             return false;
         }
         std::string_view value = argv[++i];
-        auto bad = [&](const char* what) {
+        auto bad = [&](const std::string& what) {
             error = std::string(name) + ": '" + std::string(value) + "' is not " + what;
             return false;
         };
         if (name == "--size") {
             if (!ReadSize(value, options.Rows, options.Columns))
-                return bad("a board size (5x7, 7x9, 9x11, 11x15 or 15x19)");
+                return bad("a board size (" + SizeChoices() + ")");
             haveSize = true;
         } else if (name == "--seats") {
             if (!ReadNumber(value, options.Seats) || (options.Seats != 2 && options.Seats != 4))
