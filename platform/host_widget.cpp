@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 
+#include "platform/fixed_window_state.h"
 #include "platform/window_impl.h"
 
 namespace {
@@ -77,6 +78,8 @@ void THostWidget::closeEvent(QCloseEvent* event)
 bool THostWidget::event(QEvent* event)
 {
     const bool result = QWidget::event(event);
+    if (event->type() == QEvent::WindowStateChange)
+        TFixedWindowState::Restore(this);
     if (event->type() == QEvent::Show || event->type() == QEvent::WindowActivate) {
         if (TWindowImpl* impl = ImplOf(Handle)) {
             impl->ApplyPendingFocus();

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "platform/fixed_window_state.h"
 #include "platform/layer_start.h"
 #include "platform/win_messages.h"
 #include "platform/window.h"
@@ -46,6 +47,10 @@ int MessageBox(TWindow* owner, const char* text, const char* caption, UINT type)
     QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(call.Caption), QString::fromUtf8(call.Text),
                     QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
+    // Caption and OK only: no maximize button, and one size.
+    box.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                       Qt::WindowCloseButtonHint);
+    new TFixedWindowState(&box);
     if ((type & 0xF0) == MB_ICONERROR)
         box.setIcon(QMessageBox::Critical);
     else if ((type & 0xF0) == MB_ICONWARNING)

@@ -3,7 +3,7 @@
 # shows at its size, the Start button starts a game whose first lumos appear,
 # and the menu's quit command ends the program. Run once without a window
 # manager and once under openbox, where the frame must also refuse to be
-# maximized or resized. Screenshots go to the output folder.
+# maximized, resized or put in full screen. Screenshots go to the output folder.
 #   sh scripts/e2e.sh [BUILD_DIR] [OUTPUT_DIR]
 set -e
 cd "$(dirname "$0")/.."

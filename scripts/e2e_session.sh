@@ -61,11 +61,27 @@ set -- $after
     fail "no green lumo at the start corner after Start (before: $before, after: $after)"
 
 if [ "$wm" = openbox ]; then
+    # The frame offers neither maximize nor resize; openbox offers full screen
+    # to every normal window, so the game must undo that itself.
+    actions=$(xprop -id "$win" _NET_WM_ALLOWED_ACTIONS)
+    case "$actions" in
+    *MAXIMIZE* | *RESIZE*) fail "the window manager may maximize or resize the frame: $actions" ;;
+    esac
+    place() { xwininfo -id "$win" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} END {print x "," y}'; }
+    at=$(place)
     wmctrl -i -r "$win" -b add,maximized_vert,maximized_horz || true
     xdotool windowsize "$win" 900 700 || true
     sleep 1
     shot maximize
     [ "$(geometry)" = "$size" ] || fail "the frame changed size to $(geometry): it must stay $size"
+    wmctrl -i -r "$win" -b add,fullscreen || true
+    sleep 1
+    shot fullscreen
+    [ "$(geometry)" = "$size" ] && [ "$(place)" = "$at" ] ||
+        fail "full screen moved the frame to $(place) at $(geometry): it must stay at $at, $size"
+    case "$(xprop -id "$win" _NET_WM_STATE)" in
+    *FULLSCREEN* | *MAXIMIZED*) fail "the frame stayed full screen or maximized" ;;
+    esac
 fi
 
 # Game menu, Quit: the program ends at once, with exit code 0.

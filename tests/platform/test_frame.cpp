@@ -128,6 +128,17 @@ TEST_F(FrameTest, TheOuterSizeBecomesTheClientSizeAsOnWindows)
     EXPECT_TRUE(top->windowFlags() & Qt::WindowMinimizeButtonHint);
 }
 
+TEST_F(FrameTest, AFullScreenOrMaximizedStateFromTheWindowManagerIsUndoneAndTheSizeKept)
+{
+    QWidget* top = Frame->GetWidget();
+    const QSize size = top->size();
+    for (Qt::WindowState state : {Qt::WindowFullScreen, Qt::WindowMaximized}) {
+        top->setWindowState(state);   // as a window manager's state change arrives
+        EXPECT_TRUE(testsupport::PumpUntil([&] { return top->windowState() == Qt::WindowNoState; })) << state;
+        EXPECT_EQ(top->size(), size) << state;
+    }
+}
+
 TEST_F(FrameTest, AChildWithADialogFrameHasItsClientInsideThreePixels)
 {
     Board->MoveWindow(0, 0, 7 * 40 + 6, 5 * 40 + 6);
