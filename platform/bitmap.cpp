@@ -3,7 +3,10 @@
 #include <QImage>
 
 #include "platform/dc.h"
+#include "platform/pixel_ratio.h"
 #include "platform/resources.h"
+
+#include <string>
 
 namespace {
 
@@ -28,27 +31,47 @@ QImage Decode(const void* data, std::size_t size)
     return image.isNull() ? QImage() : Opaque(image);
 }
 
-QImage Black(int width, int height)
+QImage Black(int width, int height, int ratio)
 {
     if (width <= 0 || height <= 0)
         return QImage();
-    QImage image(width, height, QImage::Format_RGB32);
+    QImage image(width * ratio, height * ratio, QImage::Format_RGB32);
     image.fill(0xff000000u);
+    image.setDevicePixelRatio(ratio);
     return image;
+}
+
+// The named picture at ratio 2 when there is one of exactly twice the size (a
+// 2x picture that does not fit the 1x one would put every region elsewhere),
+// else at ratio 1.
+QImage LoadResource(const char* name)
+{
+    const TResource res = FindResource(name);
+    QImage image = res ? Decode(res.Data, res.Size) : QImage();
+    if (image.isNull() || ScreenPixelRatio() != 2)
+        return image;
+    const TResource twin = FindResource((std::string(name) + "@2x").c_str());
+    QImage twice = twin ? Decode(twin.Data, twin.Size) : QImage();
+    if (twice.isNull() || twice.size() != image.size() * 2)
+        return image;
+    twice.setDevicePixelRatio(2);
+    return twice;
 }
 
 }  // namespace
 
-TBitmap::TBitmap(int width, int height) : Pixels(std::make_unique<QImage>(Black(width, height))) {}
+TBitmap::TBitmap(int width, int height)
+    : Pixels(std::make_unique<QImage>(Black(width, height, ScreenPixelRatio())))
+{
+}
 
 TBitmap::TBitmap(const TDC& dc, int width, int height) : TBitmap(width, height) { (void)dc; }
 
 TBitmap::TBitmap(TModule* module, const char* resName) : Pixels(std::make_unique<QImage>())
 {
     (void)module;
-    const TResource res = resName ? FindResource(resName) : TResource{};
-    if (res)
-        *Pixels = Decode(res.Data, res.Size);
+    if (resName)
+        *Pixels = LoadResource(resName);
 }
 
 TBitmap::TBitmap(const void* data, std::size_t size) : Pixels(std::make_unique<QImage>(Decode(data, size))) {}
@@ -66,23 +89,30 @@ TBitmap::~TBitmap() = default;
 
 bool TBitmap::IsValid() const { return !Pixels->isNull(); }
 
-int TBitmap::Width() const { return Pixels->width(); }
+int TBitmap::Width() const { return Pixels->width() / Ratio(); }
 
-int TBitmap::Height() const { return Pixels->height(); }
+int TBitmap::Height() const { return Pixels->height() / Ratio(); }
+
+int TBitmap::Ratio() const { return Pixels->devicePixelRatio() > 1.5 ? 2 : 1; }
 
 COLORREF TBitmap::GetPixel(int x, int y) const
 {
-    if (!Pixels->valid(x, y))
+    const int r = Ratio();
+    if (x < 0 || y < 0 || !Pixels->valid(x * r, y * r))
         return CLR_INVALID;
-    const QRgb p = Pixels->pixel(x, y);
+    const QRgb p = Pixels->pixel(x * r, y * r);
     return RGB(static_cast<unsigned>(qRed(p)), static_cast<unsigned>(qGreen(p)), static_cast<unsigned>(qBlue(p)));
 }
 
 bool TBitmap::SetPixel(int x, int y, COLORREF color)
 {
-    if (!Pixels->valid(x, y))
+    const int r = Ratio();
+    if (x < 0 || y < 0 || !Pixels->valid(x * r, y * r))
         return false;
-    Pixels->setPixel(x, y, qRgb(GetRValue(color), GetGValue(color), GetBValue(color)));
+    const QRgb value = qRgb(GetRValue(color), GetGValue(color), GetBValue(color));
+    for (int dy = 0; dy < r; ++dy)
+        for (int dx = 0; dx < r; ++dx)
+            Pixels->setPixel(x * r + dx, y * r + dy, value);
     return true;
 }
 

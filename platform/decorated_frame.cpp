@@ -1,5 +1,7 @@
 #include "platform/decorated_frame.h"
 
+#include <string>
+
 #include <QAction>
 #include <QApplication>
 #include <QIcon>
@@ -96,7 +98,12 @@ bool TDecoratedFrame::SetIcon(TModule* module, const char* iconName)
     QImage image;
     if (!image.loadFromData(static_cast<const uchar*>(res.Data), static_cast<int>(res.Size)))
         return false;
-    const QIcon icon(QPixmap::fromImage(image));
+    QIcon icon(QPixmap::fromImage(image));
+    // The 2x picture too, for the window manager and the task bar to pick from.
+    const TResource twin = FindResource((std::string(iconName) + "@2x").c_str());
+    QImage twice;
+    if (twin && twice.loadFromData(static_cast<const uchar*>(twin.Data), static_cast<int>(twin.Size)))
+        icon.addPixmap(QPixmap::fromImage(twice));
     if (QWidget* w = GetWidget())
         w->setWindowIcon(icon);
     // Also the application's, so that the window manager shows it before the frame exists.

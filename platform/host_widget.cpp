@@ -4,6 +4,8 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 
+#include <cmath>
+
 #include "platform/fixed_window_state.h"
 #include "platform/window_impl.h"
 
@@ -13,6 +15,15 @@ TWindowImpl* ImplOf(std::uintptr_t handle)
 {
     TWindow* w = TWindowImpl::Find(handle);
     return w ? &TWindowImpl::Of(*w) : nullptr;
+}
+
+// The logical pixel under the mouse. On a 2x screen a device pixel lies half-way
+// into a logical one (x.5); rounding would hand the right half of every pixel to
+// its neighbour, so the last column of a cell or a button would answer for the
+// next one.
+QPoint PixelAt(const QPointF& position)
+{
+    return QPoint(static_cast<int>(std::floor(position.x())), static_cast<int>(std::floor(position.y())));
 }
 
 }  // namespace
@@ -41,7 +52,7 @@ void THostWidget::mousePressEvent(QMouseEvent* event)
                      : event->button() == Qt::MiddleButton ? WM_MBUTTONDOWN
                                                            : 0;
     if (msg)
-        impl->MouseMessage(msg, event->position().toPoint(), event->buttons(), event->modifiers());
+        impl->MouseMessage(msg, PixelAt(event->position()), event->buttons(), event->modifiers());
 }
 
 // Windows of the old platform did not ask for double clicks: the second click
@@ -58,13 +69,13 @@ void THostWidget::mouseReleaseEvent(QMouseEvent* event)
                      : event->button() == Qt::MiddleButton ? WM_MBUTTONUP
                                                            : 0;
     if (msg)
-        impl->MouseMessage(msg, event->position().toPoint(), event->buttons(), event->modifiers());
+        impl->MouseMessage(msg, PixelAt(event->position()), event->buttons(), event->modifiers());
 }
 
 void THostWidget::mouseMoveEvent(QMouseEvent* event)
 {
     if (TWindowImpl* impl = ImplOf(Handle))
-        impl->MouseMessage(WM_MOUSEMOVE, event->position().toPoint(), event->buttons(), event->modifiers());
+        impl->MouseMessage(WM_MOUSEMOVE, PixelAt(event->position()), event->buttons(), event->modifiers());
 }
 
 void THostWidget::closeEvent(QCloseEvent* event)

@@ -71,7 +71,10 @@ protected:
             if (style & SS_CENTERIMAGE) {
                 // What the picture does not cover takes its top-left colour.
                 p.fillRect(r, QColor::fromRgb(image.pixel(0, 0)));
-                p.drawImage(r.left() + (r.width() - image.width()) / 2, r.top() + (r.height() - image.height()) / 2, image);
+                // Logical size: a 2x picture covers as much of the dialog as a 1x one.
+                p.drawImage(QPoint(r.left() + (r.width() - Picture->Width()) / 2,
+                                   r.top() + (r.height() - Picture->Height()) / 2),
+                            image);
             } else {
                 p.drawImage(r.topLeft(), image);
             }

@@ -5,6 +5,7 @@
 #include <QWindow>
 
 #include <cstring>
+#include <string>
 
 #include "platform/application.h"
 #include "platform/host_widget.h"
@@ -12,6 +13,7 @@
 #include "platform/message_box.h"
 #include "platform/message_queue.h"
 #include "platform/module.h"
+#include "platform/pixel_ratio.h"
 #include "platform/resources.h"
 #include "platform/utf8_text.h"
 #include "platform/window_impl.h"
@@ -40,7 +42,20 @@ std::optional<QCursor> LoadCursor(const char* name)
         image.loadFromData(bytes, static_cast<int>(res.Size));
     if (image.isNull())
         return std::nullopt;
-    return QCursor(QPixmap::fromImage(image), hotX, hotY);
+    // On a screen of twice the density the 2x picture, when the program has one
+    // of twice the size: the hot spot stays where it was, in logical pixels.
+    QPixmap pixmap = QPixmap::fromImage(image);
+    if (ScreenPixelRatio() == 2) {
+        if (const TResource twin = FindResource((std::string(name) + "@2x").c_str())) {
+            QImage twice;
+            if (twice.loadFromData(static_cast<const uchar*>(twin.Data), static_cast<int>(twin.Size)) &&
+                twice.size() == image.size() * 2) {
+                pixmap = QPixmap::fromImage(twice);
+                pixmap.setDevicePixelRatio(2);
+            }
+        }
+    }
+    return QCursor(pixmap, hotX, hotY);
 }
 
 }  // namespace

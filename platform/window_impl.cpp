@@ -8,6 +8,7 @@
 
 #include "platform/dc.h"
 #include "platform/edge_painter.h"
+#include "platform/pixel_ratio.h"
 #include "platform/system_metrics.h"
 
 bool TWindowImpl::Flushing = false;
@@ -165,7 +166,9 @@ void TWindowImpl::MakeSurface()
     const QRect client = ClientArea();
     const int w = std::max(1, client.width());
     const int h = std::max(1, client.height());
-    if (KeptImage && KeptImage->Width() == w && KeptImage->Height() == h)
+    // Held at the screen's ratio, like every bitmap: at 2x the window's image has
+    // the device pixels the screen shows, so copies into it stay exact.
+    if (KeptImage && KeptImage->Width() == w && KeptImage->Height() == h && KeptImage->Ratio() == ScreenPixelRatio())
         return;
     auto image = std::make_unique<TBitmap>(w, h);
     image->Image().fill(Background());
@@ -220,7 +223,15 @@ void TWindowImpl::PaintWidget(QWidget* widget, const QRect& updateRect)
                     return;
                 InPaint = false;
             }
-            p.drawImage(need.topLeft(), KeptImage->Image(), need.translated(-client.topLeft()));
+            // The image's device pixels go to the screen one for one when the
+            // ratios agree; at 1.25 or 1.5 (a 1x image) or 1.75 (a 2x one) the
+            // toolkit scales them, smoothly.
+            const int ratio = KeptImage->Ratio();
+            const QRect local = need.translated(-client.topLeft());
+            if (widget->devicePixelRatioF() != ratio)
+                p.setRenderHint(QPainter::SmoothPixmapTransform);
+            p.drawImage(QRectF(need), KeptImage->Image(),
+                        QRectF(local.x() * ratio, local.y() * ratio, local.width() * ratio, local.height() * ratio));
         }
     }
     const int b = BorderWidth();
