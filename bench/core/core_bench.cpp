@@ -31,6 +31,8 @@
 #include "platform/sound.h"
 #include "rules/dispatcher.h"
 #include "screen/work_zone.h"
+#include "tests/support/high_score_file.h"
+#include "tests/support/main_window.h"
 
 namespace {
 
@@ -46,22 +48,8 @@ public:
         if (const char* dir = mkdtemp(pattern))
             if (chdir(dir) == 0)
                 Directory = dir;
-        if (std::FILE* scores = std::fopen(TLumoApplic::HighScoreFile, "wb")) {
-            char record[23] = {'B', 'e', 'n', 'c', 'h'};
-            std::snprintf(record + 10, 2, "3");
-            std::snprintf(record + 12, 6, "0 0 0");
-            std::snprintf(record + 18, 5, "9999");
-            for (int i = 0; i < 10; ++i)
-                std::fwrite(record, 1, sizeof record, scores);
-            std::fclose(scores);
-        }
-        App.PlaySounds = false;
-        App.ShowCells = false;
-        App.MagnetMouse = false;
-        App.Language = 1;
-        App.WorkZone = new TWorkZone(&App);
-        App.Frame = new TDecoratedFrame(nullptr, "Quorvane", App.WorkZone);
-        App.Frame->Create();
+        testsupport::WriteHighScores("Bench", 9999);
+        testsupport::CreateMainWindow(App);
         Area = App.WorkZone->GameArea;
         Dispatcher = App.WorkZone->Dispatcher;
         Area->Rows = 15;
@@ -76,9 +64,7 @@ public:
     ~TBenchGame()
     {
         SetDrawing(true);
-        delete App.Frame;
-        App.Frame = nullptr;
-        App.WorkZone = nullptr;
+        testsupport::DestroyMainWindow(App);
         if (!Directory.empty()) {
             std::remove((Directory + "/" + TLumoApplic::HighScoreFile).c_str());
             rmdir(Directory.c_str());

@@ -28,6 +28,7 @@
 #include "rules/dispatcher.h"
 #include "screen/work_zone.h"
 #include "tests/board/board_fixture.h"
+#include "tests/support/main_window.h"
 
 namespace {
 
@@ -57,20 +58,14 @@ class TBenchBoard {
 public:
     TBenchBoard()
     {
-        App.PlaySounds = false;
-        App.ShowCells = false;
-        App.MagnetMouse = false;
-        App.Language = 1;
-        App.WorkZone = new TWorkZone(&App);
-        App.Frame = new TDecoratedFrame(nullptr, "Quorvane", App.WorkZone);
-        App.Frame->Create();
+        testsupport::CreateMainWindow(App);
         App.Frame->Show(SW_SHOW);
         Area = App.WorkZone->GameArea;
         Dispatcher = App.WorkZone->Dispatcher;
         for (int i = 0; i < 20; ++i)
             QCoreApplication::processEvents();
     }
-    ~TBenchBoard() { delete App.Frame; }
+    ~TBenchBoard() { testsupport::DestroyMainWindow(App); }
 
     // The position before the move, on screen, seat 1 to move.
     void Load()

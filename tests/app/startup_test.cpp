@@ -34,6 +34,7 @@
 #include "platform/message_box.h"
 #include "tests/app/app_fixture.h"
 #include "tests/support/file_faults.h"
+#include "tests/support/gui_helpers.h"
 
 namespace {
 
@@ -124,12 +125,10 @@ TEST_F(StartupTest, MissingKeyAfterTheLanguageDialogEndsWithTheChosenLanguagesMe
             return IDOK;
         });
         TLumoApplic app;
-        QTimer driver;
-        QObject::connect(&driver, &QTimer::timeout, [] {
-            if (auto* dialog = dynamic_cast<TLanguage*>(TDialog::GetActiveModal()))
-                dialog->PostMessage(WM_COMMAND, IDC_LANGUAGE_FRENCH);
+        testsupport::WhenModal([](TDialog& dialog) {
+            if (dynamic_cast<TLanguage*>(&dialog))
+                dialog.PostMessage(WM_COMMAND, IDC_LANGUAGE_FRENCH);
         });
-        driver.start(20);
         app.Run();
         std::fprintf(stderr, "[the main window was shown]\n");
         std::_Exit(3);

@@ -2,13 +2,10 @@
 
 #include <QCoreApplication>
 #include <QEvent>
-#include <QDir>
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <sstream>
-#include <unistd.h>
 
 #include "board/cell_pos.h"
 #include "board/game_area.h"
@@ -17,74 +14,35 @@
 #include "rules/dispatcher.h"
 #include "screen/work_zone.h"
 #include "tests/board/board_fixture.h"
-
-namespace {
-
-std::string MakeTemporaryDirectory()
-{
-    char pattern[] = "/tmp/quorvane-core-XXXXXX";
-    const char* made = mkdtemp(pattern);
-    return made ? made : "";
-}
-
-void RemoveDirectory(const std::string& path)
-{
-    if (!path.empty())
-        QDir(QString::fromStdString(path)).removeRecursively();
-}
-
-}  // namespace
+#include "tests/support/high_score_file.h"
+#include "tests/support/main_window.h"
 
 void TGameHarness::WriteHighScores(int score)
 {
-    if (std::FILE* scores = std::fopen(TLumoApplic::HighScoreFile, "wb")) {
-        char record[23] = {};
-        std::snprintf(record, 11, "%s", "Core");
-        std::snprintf(record + 10, 2, "%d", 3);
-        std::snprintf(record + 12, 6, "0%2d%2d", 0, 0);
-        std::snprintf(record + 18, 5, "%4d", score);
-        for (int i = 0; i < 10; ++i)
-            std::fwrite(record, 1, sizeof record, scores);
-        std::fclose(scores);
-    }
+    EXPECT_TRUE(testsupport::WriteHighScores("Core", score));
 }
 
 TGameHarness::TGameHarness()
 {
-    char previous[4096];
-    if (getcwd(previous, sizeof previous))
-        PreviousDirectory = previous;
-    Directory = MakeTemporaryDirectory();
-    EXPECT_FALSE(Directory.empty());
-    EXPECT_EQ(chdir(Directory.c_str()), 0);
+    Folder.Enter("quorvane_game");
     // A table that no result of these games enters (ten records of 9999
     // points at level 3 in no time), so a finished game shows no dialog.
     WriteHighScores(9999);
 
-    App.PlaySounds = false;
-    App.ShowCells = false;
-    App.MagnetMouse = false;
     App.ShowSplash = false;
-    App.Language = 1;
-    Zone = new TWorkZone(&App);
-    App.WorkZone = Zone;
-    Frame = new TDecoratedFrame(nullptr, "Quorvane", Zone);
-    App.Frame = Frame;
+    EXPECT_TRUE(testsupport::CreateMainWindow(App));
+    Frame = App.Frame;
+    Zone = App.WorkZone;
     Area = Zone->GameArea;
     Dispatcher = Zone->Dispatcher;
-    EXPECT_TRUE(Frame->Create());
     Pump(5);
 }
 
 TGameHarness::~TGameHarness()
 {
-    delete Frame;   // and with it the work zone, the board and the players
-    App.Frame = nullptr;
-    App.WorkZone = nullptr;
+    testsupport::DestroyMainWindow(App);
     FlushDeletes();
-    if (!PreviousDirectory.empty())
-        (void)chdir(PreviousDirectory.c_str());
-    RemoveDirectory(Directory);
+    Folder.Leave();
 }
 
 void TGameHarness::PumpOnce()

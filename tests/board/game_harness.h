@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/lumo_applic.h"
+#include "tests/support/test_folder.h"
 
 class TDecoratedFrame;
 class TWorkZone;
@@ -13,7 +14,7 @@ class TLumoCell;
 
 // The whole program without its start-up: the application object, the main
 // window with the work zone, the board and the turn controller, all windows
-// created (offscreen in the suites). It works in a fresh temporary directory
+// created (offscreen in the suites). It works in a test folder of its own
 // holding a high-score file, with board sounds, blinking and the magnet off.
 class TGameHarness {
 public:
@@ -48,10 +49,9 @@ public:
     TWorkZone* Zone = nullptr;
     TGameArea* Area = nullptr;
     TDispatcher* Dispatcher = nullptr;
-    std::string Directory;   // the temporary current directory
 
 private:
-    std::string PreviousDirectory;
+    testsupport::TTestFolder Folder;
 };
 
 // The board invariants that must hold between moves; a description of the

@@ -20,6 +20,7 @@
 #include "rules/dispatcher.h"
 #include "screen/work_zone.h"
 #include "tests/support/gui_helpers.h"
+#include "tests/support/main_window.h"
 #include "tests/support/message_box_recorder.h"
 
 void DialogFixture::SetUp()
@@ -33,24 +34,17 @@ void DialogFixture::SetUp()
 
     RegisterGameDialogTemplates();
     UseLanguage(1);
-    App.PlaySounds = false;
-    App.ShowCells = false;
-    App.MagnetMouse = false;
     App.ShowSplash = true;
     App.SavedLanguage = 1;
-    Zone = new TWorkZone(&App);
-    App.WorkZone = Zone;
-    Frame = new TDecoratedFrame(nullptr, "Quorvane", Zone);
-    App.Frame = Frame;
-    ASSERT_TRUE(Frame->Create());
+    ASSERT_TRUE(testsupport::CreateMainWindow(App));
+    Frame = App.Frame;
+    Zone = App.WorkZone;
     Pump();
 }
 
 void DialogFixture::TearDown()
 {
-    delete Frame;   // and with it the work zone, the board and the panel
-    App.Frame = nullptr;
-    App.WorkZone = nullptr;
+    testsupport::DestroyMainWindow(App);
     Pump();
     ClearSystemMetricOverrides();
     Folder.Leave();

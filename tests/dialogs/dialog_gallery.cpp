@@ -38,6 +38,7 @@
 #include "platform/sleep.h"
 #include "resources/templates/game_dialog_templates.h"
 #include "screen/work_zone.h"
+#include "tests/support/main_window.h"
 
 namespace {
 
@@ -80,14 +81,12 @@ int main(int argc, char** argv)
     RegisterGameDialogTemplates();
 
     TLumoApplic app;
+    testsupport::CreateMainWindow(app, TextTable::Text(TXT_MENU_CAPTION));
+    // The options dialog shows the settings as a first start leaves them.
+    app.ShowCells = app.MagnetMouse = true;
     app.Language = language;
     app.SavedLanguage = language;
-    app.PlaySounds = false;
-    TWorkZone* zone = new TWorkZone(&app);
-    app.WorkZone = zone;
-    TDecoratedFrame* frame = new TDecoratedFrame(nullptr, TextTable::Text(TXT_MENU_CAPTION), zone);
-    app.Frame = frame;
-    frame->Create();
+    TDecoratedFrame* frame = app.Frame;
     frame->Show(SW_SHOW);
     QCoreApplication::processEvents();
 
@@ -127,6 +126,6 @@ int main(int argc, char** argv)
     default: std::fprintf(stderr, "no dialog %d\n", dialogId); break;
     }
 
-    delete frame;
+    testsupport::DestroyMainWindow(app);
     return 0;
 }

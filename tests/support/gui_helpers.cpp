@@ -139,7 +139,11 @@ void WhenModal(const std::function<void(TDialog&)>& action)
     auto* waited = new QElapsedTimer;
     waited->start();
     QObject::connect(timer, &QTimer::timeout, timer, [timer, waited, action] {
+        // A dialog is the active modal one a moment before its window exists;
+        // it is driven once it has one, so that what is posted reaches it.
         TDialog* dialog = TDialog::GetActiveModal();
+        if (dialog && !dialog->GetHandle())
+            dialog = nullptr;
         // A dialog that never comes must not leave the wait running into later tests.
         if (dialog || waited->elapsed() > 10000) {
             timer->stop();

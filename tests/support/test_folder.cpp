@@ -9,9 +9,12 @@ namespace testsupport {
 
 void TTestFolder::Enter(const std::string& prefix)
 {
+    // Named after the test, and numbered, since a test may hold two at once.
+    static int made = 0;
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    const std::string test = info ? std::string(info->test_suite_name()) + "_" + info->name() : "no_test";
     Dir = std::filesystem::temp_directory_path() /
-          (prefix + "_" + std::to_string(getpid()) + "_" + info->test_suite_name() + "_" + info->name());
+          (prefix + "_" + std::to_string(getpid()) + "_" + test + "_" + std::to_string(++made));
     std::filesystem::remove_all(Dir);
     std::filesystem::create_directories(ConfigHome());
     Before = std::filesystem::current_path();
