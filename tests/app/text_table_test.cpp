@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -96,24 +97,28 @@ TEST_F(TextTableTest, RecordsFillEntriesInOrderAndDropTheirFinalCharacter)
     EXPECT_STREQ(TextTable::Text(3), "");
 }
 
-TEST_F(TextTableTest, CarriageReturnBeforeLineFeedCountsAsNothing)
+TEST_F(TextTableTest, RecordBoundariesFollowTheLengthsAndTheEndOfTheData)
 {
-    ASSERT_TRUE(LoadBytes("004abc\r\n004def\r\n"));
-    EXPECT_STREQ(TextTable::Text(0), "abc");
-    EXPECT_STREQ(TextTable::Text(1), "def");
-}
-
-TEST_F(TextTableTest, LoneCarriageReturnIsAnOrdinaryCharacter)
-{
-    ASSERT_TRUE(LoadBytes("004a\rb\n"));
-    EXPECT_STREQ(TextTable::Text(0), "a\rb");
-}
-
-TEST_F(TextTableTest, ByteOneAEndsTheData)
-{
-    ASSERT_TRUE(LoadBytes(Record("one") + "\x1a" + Record("two")));
-    EXPECT_STREQ(TextTable::Text(0), "one");
-    EXPECT_STREQ(TextTable::Text(1), "");
+    struct Case {
+        const char* why;
+        std::string bytes;
+        std::vector<std::string> entries;   // from entry 0; the entry after them is empty
+    };
+    for (const Case& c : {
+             Case{"a carriage return before a line feed counts as nothing", "004abc\r\n004def\r\n", {"abc", "def"}},
+             Case{"a lone carriage return is an ordinary character", "004a\rb\n", {"a\rb"}},
+             Case{"byte 1A ends the data", Record("one") + "\x1a" + Record("two"), {"one"}},
+             Case{"a body cut short by the end of the file keeps what it has", Record("first") + "020partial",
+                  {"first", "partial"}},
+             Case{"fewer than three characters left end the load", Record("first") + "00", {"first"}},
+             Case{"a length with leading blanks is read", "  4abc\n", {"abc"}},
+         }) {
+        TextTable::Clear();
+        ASSERT_TRUE(LoadBytes(c.bytes)) << c.why;
+        for (std::size_t k = 0; k < c.entries.size(); ++k)
+            EXPECT_EQ(TextTable::Text(static_cast<int>(k)), c.entries[k]) << c.why << ", entry " << k;
+        EXPECT_STREQ(TextTable::Text(static_cast<int>(c.entries.size())), "") << c.why;
+    }
 }
 
 TEST_F(TextTableTest, EmptyFileGivesEmptyEntries)
@@ -132,26 +137,6 @@ TEST_F(TextTableTest, TwoHundredRecordsFillTheHundredAndFiftyEntries)
     EXPECT_STREQ(TextTable::Text(0), "t0");
     EXPECT_STREQ(TextTable::Text(149), "t149");
     EXPECT_STREQ(TextTable::Text(150), "") << "no entry beyond the table";
-}
-
-TEST_F(TextTableTest, BodyCutShortByTheEndOfTheFileKeepsWhatItHas)
-{
-    ASSERT_TRUE(LoadBytes(Record("first") + "020partial"));
-    EXPECT_STREQ(TextTable::Text(0), "first");
-    EXPECT_STREQ(TextTable::Text(1), "partial");
-}
-
-TEST_F(TextTableTest, FewerThanThreeCharactersLeftEndTheLoad)
-{
-    ASSERT_TRUE(LoadBytes(Record("first") + "00"));
-    EXPECT_STREQ(TextTable::Text(0), "first");
-    EXPECT_STREQ(TextTable::Text(1), "");
-}
-
-TEST_F(TextTableTest, LengthWithLeadingBlanksIsRead)
-{
-    ASSERT_TRUE(LoadBytes("  4abc\n"));
-    EXPECT_STREQ(TextTable::Text(0), "abc");
 }
 
 TEST_F(TextTableTest, LengthThatIsNoNumberZeroOrNegativeStopsTheLoad)
