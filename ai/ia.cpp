@@ -74,42 +74,11 @@ void TIA::EvYourTurn(WPARAM, LPARAM)
         return;
     const int score = Dispatcher->Lumos[Seat - 1] + Dispatcher->OwnerPoints[Seat - 1];
 
-    // Refresh the candidates, walking the positions in scan order. A fallback
-    // below only changes Strategy: the board has not changed, so refreshing
-    // again would find the same candidates.
-    CandidateCount = 0;
-    {
-        int column = 0, row = 0;
-        for (TCellPos* pos = GameArea->FirstPos; pos; pos = pos->Next) {
-            const uint8_t choosable = Dispatcher->IsChoosable(pos->Cell) ? 1 : 0;
-            Candidates[column][row] = choosable;
-            CandidateCount += choosable;
-            if (++column == GameArea->Columns) {
-                column = 0;
-                ++row;
-            }
-        }
-    }
+    // A fallback below only changes Strategy: the board has not changed, so
+    // refreshing again would find the same candidates.
+    RefreshCandidates();
     if (CandidateCount == 0)
         return;   // a seat that is still in always has a cell; nothing to play otherwise
-
-    // The r-th candidate in scan order that passes the test.
-    const auto walk = [this](int r, auto test) -> TLumoCell* {
-        TCellPos* pos = GameArea->FirstPos;
-        for (int row = 0; row < GameArea->Rows; ++row)
-            for (int column = 0; column < GameArea->Columns; ++column, pos = pos->Next)
-                if (Candidates[column][row] && test(pos->Cell) && --r == 0)
-                    return pos->Cell;
-        return nullptr;
-    };
-    const auto count = [this](auto test) {
-        int n = 0;
-        TCellPos* pos = GameArea->FirstPos;
-        for (int row = 0; row < GameArea->Rows; ++row)
-            for (int column = 0; column < GameArea->Columns; ++column, pos = pos->Next)
-                n += Candidates[column][row] && test(pos->Cell);
-        return n;
-    };
 
     if (Strategy == None) {
         const int d = std::rand() % 100;
@@ -120,86 +89,21 @@ void TIA::EvYourTurn(WPARAM, LPARAM)
     TLumoCell* chosen = nullptr;
     while (!chosen) {
         switch (Strategy) {
-        case BestCell: {
-            TRated rated[MaxColumns * MaxRows];
-            int ratedCount = 0;
-            int bestAttack = 0, attackCount = 0, bestPlain = 0, plainCount = 0;
-            TCellPos* pos = GameArea->FirstPos;
-            for (int row = 0; row < GameArea->Rows; ++row) {
-                for (int column = 0; column < GameArea->Columns; ++column, pos = pos->Next) {
-                    TLumoCell* cell = pos->Cell;
-                    if (!Candidates[column][row] || cell->IsEmpty() || cell->IsEnclosed())
-                        continue;
-                    const int v = Dispatcher->Influence(cell, 'X', 0);
-                    const bool owned = Dispatcher->ChainLength(cell, 'X', 0) >= 1;
-                    rated[ratedCount++] = {column, row, cell, v, owned};
-                    // Once an attack is known, one of lower value changes
-                    // nothing: its reach need not be looked at.
-                    const bool mayCount = attackCount == 0 || v >= bestAttack;
-                    if (owned && mayCount && Dispatcher->ForeignInReach(cell)) {
-                        if (v > bestAttack) {
-                            bestAttack = v;
-                            attackCount = 1;
-                        } else if (v == bestAttack) {
-                            ++attackCount;
-                        }
-                    }
-                    if (attackCount == 0) {
-                        if (v > bestPlain) {
-                            bestPlain = v;
-                            plainCount = 1;
-                        } else if (v == bestPlain) {
-                            ++plainCount;
-                        }
-                    }
-                }
-            }
-            if (attackCount == 0 && plainCount == 0) {
+        case BestCell:
+            chosen = PickBestCell();
+            if (!chosen)
                 Strategy = EnclosedCell;
-                break;
-            }
-            // The walk to an attack does not ask ForeignInReach again: any
-            // wholly owned candidate of the best attack value may be reached.
-            int r = std::rand() % (attackCount != 0 ? attackCount : plainCount) + 1;
-            const TRated* target = nullptr;
-            for (int i = 0; i < ratedCount && !target; ++i) {
-                const bool fits = attackCount != 0 ? rated[i].Owned && rated[i].Value == bestAttack
-                                                   : rated[i].Value == bestPlain;
-                if (fits && --r == 0)
-                    target = &rated[i];
-            }
-            int column = target->Column, row = target->Row;
-            RefineTarget(column, row, target->Cell, 'X', 0);
-            chosen = GameArea->PosAt(column + 1, row + 1)->Cell;
-            // A pick the seat does not wholly own yet is worked on over the
-            // next turns, without a new draw.
-            Strategy = target->Cell->IsWhollyOwnedBy(Seat) ? None : BestCell;
             break;
-        }
-        case EnclosedCell: {
-            const auto enclosed = [](TLumoCell* cell) { return cell->IsEnclosed(); };
-            const int n = count(enclosed);
-            if (n == 0) {
-                Strategy = EmptyCell;
-                break;
-            }
-            chosen = walk(std::rand() % n + 1, enclosed);
-            Strategy = None;
+        case EnclosedCell:
+            chosen = RandomCandidate([](TLumoCell* cell) { return cell->IsEnclosed(); });
+            Strategy = chosen ? None : EmptyCell;
             break;
-        }
-        case EmptyCell: {
-            const auto empty = [](TLumoCell* cell) { return cell->IsEmpty(); };
-            const int n = count(empty);
-            if (n == 0) {
-                Strategy = AnyCell;
-                break;
-            }
-            chosen = walk(std::rand() % n + 1, empty);
-            Strategy = None;
+        case EmptyCell:
+            chosen = RandomCandidate([](TLumoCell* cell) { return cell->IsEmpty(); });
+            Strategy = chosen ? None : AnyCell;
             break;
-        }
         default:   // AnyCell: there is always a candidate
-            chosen = walk(std::rand() % CandidateCount + 1, [](TLumoCell*) { return true; });
+            chosen = RandomCandidate([](TLumoCell*) { return true; });
             Strategy = None;
             break;
         }
@@ -222,6 +126,105 @@ void TIA::EvYourTurn(WPARAM, LPARAM)
     }
     if (SingleRun >= SingleLimit || StaleRun >= StaleLimit)
         Dispatcher->SendMessage(UM_GIVEUP, static_cast<WPARAM>(Seat), 0);
+}
+
+void TIA::RefreshCandidates()
+{
+    CandidateCount = 0;
+    int column = 0, row = 0;
+    for (TCellPos* pos = GameArea->FirstPos; pos; pos = pos->Next) {
+        const uint8_t choosable = Dispatcher->IsChoosable(pos->Cell) ? 1 : 0;
+        Candidates[column][row] = choosable;
+        CandidateCount += choosable;
+        if (++column == GameArea->Columns) {
+            column = 0;
+            ++row;
+        }
+    }
+}
+
+template <class TVisit>
+void TIA::WalkCandidates(TVisit visit) const
+{
+    TCellPos* pos = GameArea->FirstPos;
+    for (int row = 0; row < GameArea->Rows; ++row)
+        for (int column = 0; column < GameArea->Columns; ++column, pos = pos->Next)
+            if (Candidates[column][row] && visit(column, row, pos->Cell))
+                return;
+}
+
+template <class TTest>
+TLumoCell* TIA::RandomCandidate(TTest test) const
+{
+    int n = 0;
+    WalkCandidates([&](int, int, TLumoCell* cell) {
+        n += test(cell);
+        return false;
+    });
+    if (n == 0)
+        return nullptr;
+    int r = std::rand() % n + 1;
+    TLumoCell* found = nullptr;
+    WalkCandidates([&](int, int, TLumoCell* cell) {
+        if (test(cell) && --r == 0)
+            found = cell;
+        return found != nullptr;
+    });
+    return found;
+}
+
+TLumoCell* TIA::PickBestCell()
+{
+    // Rate the candidates that hold lumos and are open, in scan order.
+    TRated rated[MaxColumns * MaxRows];
+    int ratedCount = 0;
+    int bestAttack = 0, attackCount = 0, bestPlain = 0, plainCount = 0;
+    WalkCandidates([&](int column, int row, TLumoCell* cell) {
+        if (cell->IsEmpty() || cell->IsEnclosed())
+            return false;
+        const int v = Dispatcher->Influence(cell, 'X', 0);
+        const bool owned = Dispatcher->ChainLength(cell, 'X', 0) >= 1;
+        rated[ratedCount++] = {column, row, cell, v, owned};
+        // Once an attack is known, one of lower value changes nothing: its
+        // reach need not be looked at.
+        const bool mayCount = attackCount == 0 || v >= bestAttack;
+        if (owned && mayCount && Dispatcher->ForeignInReach(cell)) {
+            if (v > bestAttack) {
+                bestAttack = v;
+                attackCount = 1;
+            } else if (v == bestAttack) {
+                ++attackCount;
+            }
+        }
+        if (attackCount == 0) {
+            if (v > bestPlain) {
+                bestPlain = v;
+                plainCount = 1;
+            } else if (v == bestPlain) {
+                ++plainCount;
+            }
+        }
+        return false;
+    });
+    if (attackCount == 0 && plainCount == 0)
+        return nullptr;
+
+    // The walk to an attack does not ask ForeignInReach again: any wholly
+    // owned candidate of the best attack value may be reached.
+    int r = std::rand() % (attackCount != 0 ? attackCount : plainCount) + 1;
+    const TRated* target = nullptr;
+    for (int i = 0; i < ratedCount && !target; ++i) {
+        const bool fits =
+            attackCount != 0 ? rated[i].Owned && rated[i].Value == bestAttack : rated[i].Value == bestPlain;
+        if (fits && --r == 0)
+            target = &rated[i];
+    }
+    int column = target->Column, row = target->Row;
+    RefineTarget(column, row, target->Cell, 'X', 0);
+    // A pick the seat does not wholly own yet is worked on over the next
+    // turns, without a new draw.
+    Strategy = target->Cell->IsWhollyOwnedBy(Seat) ? None : BestCell;
+    return GameArea->PosAt(column + 1, row + 1)->Cell;
 }
 
 bool TIA::RefineTarget(int& column, int& row, TLumoCell* cell, char arrival, int depth)

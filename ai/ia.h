@@ -55,4 +55,19 @@ public:
     // A computer player left with a single choosable cell for this many turns
     // in a row gives up.
     static constexpr int SingleLimit = 28;
+
+private:
+    // Marks which cells the seat may choose now, and counts them.
+    void RefreshCandidates();
+    // Calls visit(column, row, cell) for every candidate in scan order, with
+    // 0-based column and row, until a call returns true.
+    template <class TVisit>
+    void WalkCandidates(TVisit visit) const;
+    // One of the candidates that pass test, drawn at random; null when none does.
+    template <class TTest>
+    TLumoCell* RandomCandidate(TTest test) const;
+    // The BestCell strategy: a candidate of the highest influence, among those
+    // that can attack when any can. It decides whether the next turn keeps
+    // the strategy. Null when no candidate holds lumos and is open.
+    TLumoCell* PickBestCell();
 };
