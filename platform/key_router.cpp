@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMenuBar>
 #include <QWidget>
 
 #include <functional>
@@ -120,10 +121,11 @@ bool TKeyRouter::eventFilter(QObject* watched, QEvent* event)
     auto* receiver = qobject_cast<QWidget*>(watched);
     if (!receiver)
         return false;
-    // Pop-ups (an open drop-down list, a menu) and windows that are not ours
-    // (message boxes) keep the toolkit's own keys.
+    // Pop-ups (an open drop-down list, a menu), the menu bar and windows that
+    // are not ours (message boxes) keep the toolkit's own keys. An open menu
+    // hands Left and Right on to the menu bar, which moves to the next menu.
     const QWidget* top = receiver->window();
-    if (top->windowType() == Qt::Popup || !TWindowImpl::FromWidget(top))
+    if (top->windowType() == Qt::Popup || qobject_cast<QMenuBar*>(receiver) || !TWindowImpl::FromWidget(top))
         return false;
     auto& key = static_cast<QKeyEvent&>(*event);
     return event->type() == QEvent::KeyPress ? KeyPress(receiver, key) : KeyRelease(receiver, key);

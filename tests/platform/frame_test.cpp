@@ -215,6 +215,35 @@ TEST_F(FrameTest, ARebuiltMenuReplacesTheOldOneAndADeletedOneGoes)
     EXPECT_EQ(Frame->GetMenu(), nullptr);
 }
 
+TEST_F(FrameTest, LeftAndRightInAnOpenMenuMoveToTheNeighbouringMenuAndEscapeClosesIt)
+{
+    TMenu options, help;
+    options.AppendMenu(MF_STRING, 50005, "&Options");
+    help.AppendMenu(MF_STRING, 50009, "&Contents");
+    Bar.AppendMenu(MF_POPUP, options, "&Options");
+    Bar.AppendMenu(MF_POPUP, help, "&Help");
+    auto* bar = Frame->GetWidget()->findChild<QMenuBar*>();
+    ASSERT_NE(bar, nullptr);
+    const auto open = [] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        return menu ? menu->title() : QString();
+    };
+    bar->setActiveAction(bar->actions().first());   // the Game menu drops down
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return open() == "&Game"; }));
+
+    // X key codes: Right 114, Left 113, Escape 9.
+    struct Step {
+        unsigned key;
+        const char* then;
+    };
+    for (const Step& step : {Step{114, "&Options"}, Step{114, "&Help"}, Step{113, "&Options"}, Step{113, "&Game"},
+                             Step{113, "&Help"}, Step{9, ""}}) {
+        testsupport::SendScanCode(QApplication::activePopupWidget(), step.key);
+        EXPECT_TRUE(testsupport::PumpUntil([&] { return open() == step.then; }))
+            << "key " << step.key << ": " << open().toStdString() << " is open, not " << step.then;
+    }
+}
+
 class TQuittingApp : public TApplication {
 public:
     void InitMainWindow() override
