@@ -2,11 +2,26 @@
 
 #include <QPainter>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QStringList>
 #include <QStyleOptionButton>
 
 #include "platform/window_impl.h"
 
 namespace {
+
+// The lines of a multi-line button: a run of two or more blanks ends a line
+// (a template lays out a button's lines so: "   言語の   選択" is two lines),
+// and the blanks around a line are not shown, so each line stands centred.
+// A line too long for the button still wraps between its words.
+QString LaidOutLines(const QString& text)
+{
+    QStringList lines;
+    for (const QString& part : text.split(QRegularExpression(QStringLiteral(" {2,}")), Qt::SkipEmptyParts))
+        if (const QString line = part.trimmed(); !line.isEmpty())
+            lines.append(line);
+    return lines.join(QLatin1Char('\n'));
+}
 
 // A push button; BS_MULTILINE wraps its text over the lines it needs.
 class TPushButtonWidget : public QPushButton {
@@ -27,7 +42,7 @@ protected:
         style()->drawControl(QStyle::CE_PushButton, &option, &p, this);
         const QRect area = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
         p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
-        p.drawText(area, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, text());
+        p.drawText(area, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, LaidOutLines(text()));
     }
 
 private:

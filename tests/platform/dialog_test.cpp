@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QImage>
 #include <QLineEdit>
 #include <QScreen>
 #include <QWidget>
@@ -300,6 +301,63 @@ TEST_F(DialogTest, ControlsSitWhereTheTemplatePutsThemInMeasuredDialogUnits)
     EXPECT_LE(std::abs(top->geometry().center().x() - screen.center().x()), 1);
     EXPECT_LE(std::abs(top->geometry().center().y() - screen.center().y()), 1);
     d.Destroy();
+}
+
+// The rows and columns of a button's face that hold dark text pixels, inside
+// its frame: one (top, bottom, left, right) per run of rows with text.
+std::vector<QRect> TextLines(QWidget* button)
+{
+    const QImage face = button->grab().toImage();
+    constexpr int inset = 4;
+    std::vector<QRect> lines;
+    bool inLine = false;
+    for (int y = inset; y < face.height() - inset; ++y) {
+        int left = -1, right = -1;
+        for (int x = inset; x < face.width() - inset; ++x) {
+            if (qGray(face.pixel(x, y)) < 96) {
+                if (left < 0)
+                    left = x;
+                right = x;
+            }
+        }
+        if (left < 0) {
+            inLine = false;
+            continue;
+        }
+        if (!inLine)
+            lines.push_back(QRect(QPoint(left, y), QPoint(right, y)));
+        QRect& line = lines.back();
+        line = line.united(QRect(QPoint(left, y), QPoint(right, y)));
+        inLine = true;
+    }
+    return lines;
+}
+
+TEST_F(DialogTest, AMultiLineButtonBreaksItsTextAtRunsOfBlanksAndCentresEachLine)
+{
+    constexpr DWORD multiLine = WS_TABSTOP | BS_MULTILINE | BS_CENTER;
+    struct Case {
+        const char* text;
+        std::size_t lines;
+    };
+    for (const Case& c : {Case{"   言語の   選択", 2}, Case{"OK", 1}, Case{"Choose your language", 2}}) {
+        Use(Dialog(4011, {Control(20001, TControlKind::Button, multiLine, 4, 4, 50, 30, c.text)}));
+        TDialog d(nullptr, 4011);
+        ASSERT_TRUE(d.Create());
+        d.Show(SW_SHOW);
+        testsupport::PumpEvents();
+        QWidget* button = TWindow::FromHandle(d.GetDlgItem(20001))->GetWidget();
+        const std::vector<QRect> lines = TextLines(button);
+        EXPECT_EQ(lines.size(), c.lines) << c.text;
+        for (const QRect& line : lines) {
+            const int leftMargin = line.left(), rightMargin = button->width() - 1 - line.right();
+            EXPECT_LE(std::abs(leftMargin - rightMargin), 3) << c.text << ": a line at " << line.left() << ".."
+                                                            << line.right() << " of " << button->width();
+        }
+        d.Destroy();
+        UnregisterDialogTemplate(4011);
+        Ids.pop_back();
+    }
 }
 
 TEST(DialogUnits, ConvertWithTheBaseUnitsOfTheFontInUse)
