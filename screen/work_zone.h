@@ -1,12 +1,10 @@
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 #include <cstdio>
-#include <type_traits>
 
 #include "platform/window.h"
-#include "screen/trace_format.h"
+#include "screen/seat_keys.h"
 
 class TLumoApplic;
 class TGameArea;
@@ -21,9 +19,8 @@ class TIA;
 class TWorkZone : public TWindow {
 public:
     // Key rows, one per person seat in seat order; columns are the board actions.
-    static constexpr int KeyRows = 4;
-    static constexpr int KeyColumns = 5;   // 0 north, 1 east, 2 south, 3 west, 4 choose
-    static const int32_t DefaultKeys[KeyRows][KeyColumns];
+    static constexpr int KeyRows = SeatKeyRows;
+    static constexpr int KeyColumns = SeatKeyColumns;   // 0 north, 1 east, 2 south, 3 west, 4 choose
     static const TResponseTable<TWorkZone> Responses;
 
     explicit TWorkZone(TLumoApplic* app);
@@ -43,18 +40,11 @@ public:
     UINT EvGetDlgCode();   // WM_GETDLGCODE: DLGC_WANTALLKEYS
     void EvKeyDown(unsigned key, unsigned repeatCount, unsigned flags);   // WM_KEYDOWN
 
-    // Debug trace into "Trace.log" in the current directory. Nothing in the game
-    // calls these. The format is a constant of the program, checked against the
-    // values when it is compiled; a line longer than 255 bytes is cut on a
-    // character boundary. No line end is added.
+    // Debug trace into "Trace.log" in the current directory (screen/trace_log.h).
+    // Nothing in the game calls these. The format is a string literal of the
+    // program, checked against the values when it is compiled.
     void TraceReset();
-    template <typename... Values>
-    void Trace(TTraceFormat<std::type_identity_t<Values>...> format, Values... values)
-    {
-        char text[TraceLimit + 1];
-        FormatTrace(text, sizeof text, format.Text, values...);
-        WriteTrace(text);
-    }
+    [[gnu::format(printf, 2, 3)]] void Trace(const char* format, ...);
 
     // --- fields, in this order ---
     TLumoApplic* App;
@@ -66,9 +56,4 @@ public:
     TMenu* HelpMenu;
     TIA* Players[4];               // seats 1..4 at index 0..3
     int32_t PlayerKeys[KeyRows][KeyColumns];
-
-private:
-    static constexpr std::size_t TraceLimit = 255;
-    static void FormatTrace(char* text, std::size_t size, const char* format, ...);
-    void WriteTrace(const char* text);
 };

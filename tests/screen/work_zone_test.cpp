@@ -2,7 +2,6 @@
 
 #include <fstream>
 #include <iterator>
-#include <type_traits>
 
 #include "ai/ia.h"
 #include "app/command_ids.h"
@@ -177,9 +176,5 @@ TEST_F(WorkZoneTest, TraceAppendsExactlyTheFormattedTextAndCutsLongLinesOnAChara
     EXPECT_EQ(ReadFile("Trace.log"), wide.substr(0, 254));
 }
 
-// Only a string literal makes a trace format; a pointer to a text read at run time
-// does not convert, so it cannot be passed as one.
-static_assert(!std::is_convertible_v<const char*, TTraceFormat<int>>);
-static_assert(!std::is_convertible_v<char*, TTraceFormat<>>);
-static_assert(!std::is_convertible_v<std::string, TTraceFormat<>>);
-static_assert(std::is_convertible_v<const char (&)[3], TTraceFormat<int>>);
+// That only a string literal of the program is a trace format is checked where the
+// compiler checks it: the TraceFormat tests compile trace_format_check.cpp.
