@@ -6,6 +6,9 @@ comments. In a text, these escapes stand for characters an editor would hide or
 strip:  \\n line break, \\s space (for leading and trailing blanks), \\~ no-break
 space, \\, narrow no-break space, \\\\ backslash. Indices that a source leaves
 out get the neutral text "-", so every later record lands on its own index.
+"@VERSION@" in a text stands for the game's version, read from the project()
+line of the top-level CMakeLists.txt, so the About box shows the version that
+the package and the software centre show.
 
 A record is a three-digit length N, then the N - 1 bytes of the UTF-8 text,
 then a line feed; N counts bytes, since the game reads bytes.
@@ -15,6 +18,7 @@ then a line feed; N counts bytes, since the game reads bytes.
 """
 
 import os
+import re
 import sys
 
 ENTRIES = 150
@@ -24,6 +28,8 @@ LANGUAGES = [("en.txt", "data001.mai"), ("fr.txt", "data002.mai"), ("ja.txt", "d
 ESCAPES = {"n": "\n", "s": " ", "~": "\u00a0", ",": "\u202f", "\\": "\\"}
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+PROJECT_FILE = os.path.join(HERE, "..", "..", "CMakeLists.txt")
+VERSION_MARK = "@VERSION@"
 
 
 class SourceError(Exception):
@@ -46,7 +52,15 @@ def unescape(raw, where):
     return "".join(out)
 
 
-def read_source(path):
+def project_version():
+    with open(PROJECT_FILE, encoding="utf-8") as project:
+        found = re.search(r"^project\(\s*Quorvane\s+VERSION\s+([0-9][0-9.]*)\b", project.read(), re.MULTILINE)
+    if not found:
+        raise SourceError(f"{PROJECT_FILE}: no project(Quorvane VERSION ...) line")
+    return found.group(1)
+
+
+def read_source(path, version):
     texts = {}
     with open(path, encoding="utf-8") as source:
         for number, line in enumerate(source, 1):
@@ -64,7 +78,7 @@ def read_source(path):
                 raise SourceError(f"{where}: index {k} outside 0..{ENTRIES - 1}")
             if k in texts:
                 raise SourceError(f"{where}: index {k} given twice")
-            text = unescape(raw, where)
+            text = unescape(raw, where).replace(VERSION_MARK, version)
             if "\r" in text or "\x1a" in text:
                 raise SourceError(f"{where}: CR and 0x1A would be eaten by the text-mode read")
             size = len(text.encode("utf-8"))
@@ -89,8 +103,9 @@ def main(argv):
         return 2
     stale = []
     try:
+        version = project_version()
         for source, target in LANGUAGES:
-            data = build(read_source(os.path.join(HERE, source)))
+            data = build(read_source(os.path.join(HERE, source), version))
             path = os.path.join(HERE, target)
             if check:
                 try:

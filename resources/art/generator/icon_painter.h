@@ -2,11 +2,23 @@
 
 #include <QImage>
 
-// The main window's icon, 64 x 64 with transparency: a rounded slate tile with
-// four lumos, one per seat; 128 x 128 at 2x.
+#include <array>
+
+// The game's icon with transparency: a rounded slate tile with four lumos, one
+// per seat. The main window's icon is 64 x 64 (128 x 128 at 2x); the desktop's
+// icon theme gets it drawn anew at each of its sizes, not scaled from one
+// picture, and below 32 pixels without the details that would only blur.
 class TIconPainter {
 public:
     static constexpr int Size = 64;
+    static constexpr std::array<int, 8> ThemeSizes{16, 22, 24, 32, 48, 64, 128, 256};
 
     static QImage Paint(int scale = 1);
+    // The icon at pixels x pixels, for the icon theme.
+    static QImage PaintAt(int pixels);
+
+private:
+    // Draws the design in its 64 x 64 coordinates, whatever the image's
+    // device-pixel ratio makes of them.
+    static QImage Draw(QImage image);
 };

@@ -83,6 +83,18 @@ int main(int argc, char** argv)
     write24(TFlagPainter::Nihon(2), "IDBMP_NIHON@2x.bmp");
     writePng(TCursorPainter::Paint(2), "IDCUR_LUMOCURSOR@2x.png");
     writePng(TIconPainter::Paint(2), "IDICO_LUMOMENU@2x.png");
+
+    // The desktop's icons are installed, not embedded, so they keep to a folder
+    // of their own.
+    const QDir icons(out.filePath(QStringLiteral("icons")));
+    if (!QDir().mkpath(icons.path())) {
+        std::fprintf(stderr, "quorvane_art_generator: cannot create %s\n", qPrintable(icons.path()));
+        return 1;
+    }
+    for (int size : TIconPainter::ThemeSizes) {
+        const QString file = icons.filePath(QStringLiteral("quorvane_%1.png").arg(size));
+        ok &= Report(TIconPainter::PaintAt(size).save(file, "PNG"), file);
+    }
     for (const TSoundBook::TSound& sound : TSoundBook::All()) {
         const QString file = out.filePath(sound.Name + QStringLiteral(".wav"));
         ok &= Report(TWaveFile::Write(sound.Samples, file), file);

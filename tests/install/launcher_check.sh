@@ -1,0 +1,135 @@
+#!/bin/sh
+# The launcher's cases, from an installation that was moved after installing
+# (nothing may depend on the prefix). The game in that copy is replaced by a
+# stand-in that records where and how it was started, so each case runs
+# without a display.
+#   sh launcher_check.sh BUILD_DIR
+set -u
+build=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failed=0
+fail() { echo "launcher ($case): $*" >&2; failed=1; }
+
+DESTDIR="$work/staging" cmake --install "$build" --prefix /opt/quorvane > "$work/install.log" ||
+    { echo "launcher: cmake --install failed" >&2; exit 1; }
+mv "$work/staging/opt/quorvane" "$work/moved prefix"
+prefix="$work/moved prefix"
+data="$prefix/share/quorvane"
+cat > "$prefix/libexec/quorvane/quorvane" <<'STAND_IN'
+#!/bin/sh
+{ pwd; for a in "$@"; do echo "arg:$a"; done; } > "$STAND_IN_REPORT"
+exit 7
+STAND_IN
+
+# Runs the launcher through a symlink on a PATH, as a desktop would find it,
+# in a fresh home (with a space in its name) and the given environment.
+mkdir -p "$work/path"
+ln -s "$prefix/games/quorvane" "$work/path/quorvane"
+fresh_home() {
+    home="$work/$case/home of player"
+    rm -rf "$work/$case"
+    mkdir -p "$home"
+}
+launch() {
+    ( cd "$work/$case" && env -u XDG_DATA_HOME -u XDG_CONFIG_HOME HOME="$home" STAND_IN_REPORT="$work/$case/report" \
+        PATH="$work/path:/usr/bin:/bin" "$@" quorvane "first arg" second > "$work/$case/out" 2> "$work/$case/err" )
+    status=$?
+}
+# The game ran in the folder with its arguments, the links point at the
+# installed files and the settings file exists.
+expect_started() {
+    folder=$1 config=$2
+    [ "$status" -eq 7 ] || fail "exit status $status, not the game's 7; stderr: $(cat "$work/$case/err")"
+    [ "$(cat "$work/$case/report" 2>/dev/null)" = "$folder
+arg:first arg
+arg:second" ] || fail "the game did not run in $folder with its arguments: $(cat "$work/$case/report" 2>/dev/null)"
+    for name in data001.mai data002.mai data003.mai Help; do
+        [ "$(readlink "$folder/$name")" = "$data/$name" ] || fail "$name links to '$(readlink "$folder/$name")'"
+    done
+    [ -f "$config/Zeltrimo/Quorvane.conf" ] || fail "no settings file at $config/Zeltrimo/Quorvane.conf"
+}
+# The launcher gave up: exit status 1, one message naming the cause, and the
+# home exactly as it was.
+expect_refused() {
+    message=$1 before=$2
+    [ "$status" -eq 1 ] || fail "exit status $status, expected 1"
+    grep -q "^quorvane: .*$message" "$work/$case/err" || fail "stderr says '$(cat "$work/$case/err")', not '$message'"
+    [ ! -e "$work/$case/report" ] || fail "the game was started"
+    [ "$(cd "$work/$case" && find . ! -name err ! -name out | sort)" = "$before" ] || fail "the home was changed"
+}
+listing() { (cd "$work/$case" && find . ! -name err ! -name out | sort); }
+
+case=unset-xdg; fresh_home
+launch
+expect_started "$home/.local/share/Zeltrimo/Quorvane" "$home/.config"
+[ ! -s "$home/.config/Zeltrimo/Quorvane.conf" ] || fail "the new settings file is not empty"
+
+# A relative XDG_DATA_HOME or XDG_CONFIG_HOME is ignored, as the XDG rules say.
+case=relative-xdg; fresh_home
+launch XDG_DATA_HOME=data XDG_CONFIG_HOME=config
+expect_started "$home/.local/share/Zeltrimo/Quorvane" "$home/.config"
+[ ! -e "$work/$case/data" ] && [ ! -e "$work/$case/config" ] || fail "a relative folder was created"
+
+case=absolute-xdg; fresh_home
+launch XDG_DATA_HOME="$work/$case/my data" XDG_CONFIG_HOME="$work/$case/my config"
+expect_started "$work/$case/my data/Zeltrimo/Quorvane" "$work/$case/my config"
+[ ! -e "$home/.local" ] && [ ! -e "$home/.config" ] || fail "the defaults were used beside XDG_*_HOME"
+
+# A second start refreshes stale links and files in the links' places and
+# keeps the user's settings and high scores.
+case=refresh; fresh_home
+folder="$home/.local/share/Zeltrimo/Quorvane"
+mkdir -p "$folder" "$home/.config/Zeltrimo"
+ln -s /nowhere/data001.mai "$folder/data001.mai"
+echo stale > "$folder/data002.mai"
+ln -s /nowhere/Help "$folder/Help"
+echo scores > "$folder/data001.dau"
+echo '"Language"=hex:02,00,00,00' > "$home/.config/Zeltrimo/Quorvane.conf"
+launch
+expect_started "$folder" "$home/.config"
+[ "$(cat "$folder/data001.dau")" = scores ] || fail "the high-score table was touched"
+[ "$(cat "$home/.config/Zeltrimo/Quorvane.conf")" = '"Language"=hex:02,00,00,00' ] || fail "the settings were touched"
+
+# The bad cases.
+case=through-a-file; fresh_home
+echo not a folder > "$work/$case/plain file"
+before=$(listing)
+launch XDG_DATA_HOME="$work/$case/plain file/data"
+expect_refused "cannot create the game folder $work/$case/plain file/data/Zeltrimo/Quorvane" "$before"
+
+case=folder-is-a-file; fresh_home
+mkdir -p "$home/.local/share/Zeltrimo"
+echo not a folder > "$home/.local/share/Zeltrimo/Quorvane"
+before=$(listing)
+launch
+expect_refused "cannot create the game folder" "$before"
+
+case=folder-in-a-links-place; fresh_home
+mkdir -p "$home/.local/share/Zeltrimo/Quorvane/Help"
+echo mine > "$home/.local/share/Zeltrimo/Quorvane/Help/notes"
+before=$(listing)
+launch
+expect_refused "Help is a folder; move it away" "$before"
+
+case=no-home; fresh_home
+before=$(listing)
+launch HOME=
+expect_refused "HOME is not set" "$before"
+
+case=settings-folder-is-a-file; fresh_home
+echo not a folder > "$home/.config"
+launch
+[ "$status" -eq 1 ] || fail "exit status $status, expected 1"
+grep -q "^quorvane: cannot create the settings file" "$work/$case/err" || fail "stderr says '$(cat "$work/$case/err")'"
+[ ! -e "$work/$case/report" ] || fail "the game was started"
+
+case=incomplete-installation; fresh_home
+mv "$data/data001.mai" "$work/data001.mai.aside"
+before=$(listing)
+launch
+expect_refused "the game's data is missing" "$before"
+mv "$work/data001.mai.aside" "$data/data001.mai"
+
+[ "$failed" -eq 0 ] && echo "launcher: passed"
+exit "$failed"
