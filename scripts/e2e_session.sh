@@ -60,7 +60,38 @@ set -- $after
 [ "$2" -gt "$1" ] && [ "$2" -gt "$3" ] && [ "$after" != "$before" ] ||
     fail "no green lumo at the start corner after Start (before: $before, after: $after)"
 
+# A few moves for the window shots below. The computer player takes a seat
+# at random, so the person clicks beside both start corners in turn: in the
+# computer's turn a click is not a move, and a cell the rules refuse leaves the
+# person to choose again.
+cell() {
+    xdotool mousemove --window "$win" $(( 3 + ($1 - 1) * 40 + 20 )) $(( menu + 3 + ($2 - 1) * 40 + 20 )) click 1
+    sleep 0.8
+}
+for move in "7 1" "1 5" "7 1" "1 5" "6 1" "2 5" "7 2" "1 4" "7 1" "1 5" "6 2" "2 4"; do
+    cell $move
+done
+shot moves
+
 if [ "$wm" = openbox ]; then
+    # The window with its frame, as a player sees it: these shots are the
+    # software centre's screenshots (scripts/screenshots.sh).
+    window_shot() {
+        frame=$(xwininfo -tree -id "$win" | awk '/Parent window id/ {print $4}')
+        set -- "$1" $(xwininfo -id "$frame" |
+            awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} /Width:/ {w=$2} /Height:/ {h=$2} END {print w, h, x, y}')
+        import -window root -crop "$2x$3+$4+$5" +repage "$out/$wm-window-$1.png"
+    }
+    window_shot game
+    # The New game dialog over the board, then Escape leaves it unchanged.
+    xdotool key --window "$win" alt+g
+    sleep 0.5
+    xdotool key n
+    sleep 1.5
+    window_shot new-game
+    xdotool key Escape
+    sleep 0.5
+
     # The frame offers neither maximize nor resize; openbox offers full screen
     # to every normal window, so the game must undo that itself.
     actions=$(xprop -id "$win" _NET_WM_ALLOWED_ACTIONS)
