@@ -8,8 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QMenuBar>
 #include <QTimer>
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -18,17 +21,23 @@
 
 #include "dialogs/about_lumo.h"
 #include "dialogs/about_team.h"
+#include "dialogs/language.h"
 #include "dialogs/control_ids.h"
 #include "dialogs/high_scores.h"
 #include "dialogs/new_game.h"
 #include "dialogs/options.h"
 #include "dialogs/player_key.h"
+#include "board/game_area.h"
+#include "board/lumo_cell.h"
+#include "board/cell_pos.h"
 #include "platform/decorated_frame.h"
 #include "platform/dialog.h"
 #include "platform/help_viewer.h"
 #include "rules/dispatcher.h"
+#include "screen/seat_keys.h"
 #include "screen/work_zone.h"
 #include "tests/app/app_fixture.h"
+#include "tests/support/gui_helpers.h"
 
 namespace {
 
@@ -71,6 +80,36 @@ protected:
         };
     }
 };
+
+// Waits for a modal dialog of class D on top and acts on it once.
+template <class D>
+TStep InDialog(std::function<void(D&)> act)
+{
+    return [act](TLumoApplic&) {
+        auto* dialog = dynamic_cast<D*>(TDialog::GetActiveModal());
+        if (!dialog)
+            return false;
+        act(*dialog);
+        return true;
+    };
+}
+
+// Waits until no dialog runs over the main window, then does what it does once.
+TStep WhenIdle(std::function<void(TLumoApplic&)> act)
+{
+    return [act](TLumoApplic& app) {
+        if (!app.Frame || !app.Frame->IsWindow() || !app.Frame->IsWindowVisible() || TDialog::GetActiveModal())
+            return false;
+        act(app);
+        return true;
+    };
+}
+
+std::string MenuBarTitle(TLumoApplic& app)
+{
+    auto* bar = app.Frame->GetWidget()->findChild<QMenuBar*>();
+    return bar && !bar->actions().isEmpty() ? bar->actions().first()->text().toStdString() : "";
+}
 
 // Waits for a modal dialog of class D, checks it and closes it with command closeId.
 template <class D>
@@ -151,6 +190,123 @@ TEST_F(MenuCommandsTest, HelpCommandsOpenTheHelpFileOfTheLanguageInUseAtItsConte
         EXPECT_EQ(topicFile, expected) << c.language;
         EXPECT_EQ(topicAnchor, "context-1") << c.language;
     }
+}
+
+TEST_F(MenuCommandsTest, ALanguageChosenInTheOptionsShowsOnlyAtTheNextStartInTheMenusAndTheHelp)
+{
+    std::filesystem::copy(QUORVANE_HELP_DIR, "Help");
+    std::filesystem::copy_file(std::filesystem::path(QUORVANE_LANG_DIR) / "data002.mai", "data002.mai");
+    const auto helpFile = [](std::string& file) {
+        return [&file](TLumoApplic&) {
+            file = THelpViewer::Instance().CurrentFile();
+            return THelpViewer::Instance().IsShown();
+        };
+    };
+    std::string menuBefore, helpBefore, menuAfter, helpAfter;
+    RunScript({
+        Command(CM_OPTIONS),
+        InDialog<TOptions>([](TOptions& d) { d.PostMessage(WM_COMMAND, IDC_OPTIONS_LANGUAGE); }),
+        InDialog<TLanguage>([](TLanguage& d) { d.PostMessage(WM_COMMAND, IDC_LANGUAGE_FRENCH); }),
+        InDialog<TOptions>([](TOptions& d) { d.PostMessage(WM_COMMAND, IDC_OPTIONS_OK); }),
+        WhenIdle([&](TLumoApplic& app) { menuBefore = MenuBarTitle(app); }),
+        Command(CM_HELPCONTENTS), helpFile(helpBefore),
+        Command(CM_QUIT),
+    });
+    THelpViewer::Instance().Close();
+    EXPECT_EQ(Query("Language"), (std::vector<BYTE>{2, 0, 0, 0}));
+    RunScript({
+        WhenIdle([&](TLumoApplic& app) { menuAfter = MenuBarTitle(app); }),
+        Command(CM_HELPCONTENTS), helpFile(helpAfter),
+        Command(CM_QUIT),
+    });
+    THelpViewer::Instance().Close();
+    EXPECT_EQ(menuBefore, "text 13") << "the menus stay in the language of this run";
+    EXPECT_EQ(helpBefore, (Dir / "Help" / "Quorvane help.hlp").string());
+    EXPECT_EQ(menuAfter, "&Jeu");
+    EXPECT_EQ(helpAfter, (Dir / "Help" / "Aide sur Quorvane.hlp").string());
+}
+
+TEST_F(MenuCommandsTest, ShowSplashUncheckedInTheOptionsMeansNoSplashAtTheNextStart)
+{
+    Store("Show splash", {1});
+    const auto timed = [this](std::vector<TStep> steps) {
+        const auto start = std::chrono::steady_clock::now();
+        RunScript(std::move(steps));
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
+    const double withSplash = timed({
+        Command(CM_OPTIONS),
+        InDialog<TOptions>([](TOptions& d) {
+            QWidget* box = d.SplashBox->GetWidget();
+            testsupport::ClickAt(box, QPoint(6, box->height() / 2));   // on the box itself
+        }),
+        InDialog<TOptions>([](TOptions& d) {
+            EXPECT_EQ(d.SplashBox->GetCheck(), UINT(BF_UNCHECKED));
+            d.PostMessage(WM_COMMAND, IDC_OPTIONS_OK);
+        }),
+        Command(CM_QUIT),
+    });
+    EXPECT_EQ(Query("Show splash"), std::vector<BYTE>{0});
+    const double withoutSplash = timed({Command(CM_QUIT)});
+    EXPECT_GE(withSplash, 3.0) << "the splash of the first start holds it for 3 seconds";
+    EXPECT_LT(withoutSplash, 3.0) << "no splash at the next start";
+}
+
+TEST_F(MenuCommandsTest, AKeyRedefinedInThePlayerKeysDialogActsAtOnceAndTheDefaultsAreBackAfterARestart)
+{
+    // X key codes: the new row of the first person is E F C A V (up, right,
+    // down, left, choose); its old left key is Q.
+    constexpr unsigned E = 26, F = 41, C = 54, A = 38, V = 55, Q = 24;
+    int columnAtStart = 0, columnAfterOldKey = 0, columnAfterNewKey = 0;
+    const auto cursorColumn = [](TLumoApplic& app) {
+        const TLumoCell* cell = app.WorkZone->GameArea->CursorCell;
+        return cell ? cell->Pos->Left / 40 + 1 : 0;
+    };
+    const auto press = [](unsigned key) {
+        return [key](TLumoApplic& app) {
+            testsupport::SendScanCode(app.WorkZone->GetWidget(), key);
+            return true;
+        };
+    };
+    std::vector<TStep> steps = {
+        WhenIdle([](TLumoApplic& app) {
+            // Two persons, as the new game dialog would set them: seat 1 moves first.
+            app.WorkZone->GameArea->HumanPlayers = 2;
+            app.WorkZone->GameArea->ComputerPlayers = 0;
+            app.WorkZone->Dispatcher->ResetPanel();
+            app.Frame->PostMessage(WM_COMMAND, CM_STARTGAME);
+        }),
+        [&](TLumoApplic& app) { return (columnAtStart = cursorColumn(app)) != 0; },
+        Command(CM_PLAYERKEYS),
+        InDialog<TPlayerKey>([](TPlayerKey& d) {
+            QWidget* row = d.RowButtons[0]->GetWidget();
+            testsupport::ClickAt(row, row->rect().center());
+        }),
+    };
+    for (unsigned key : {E, F, C, A, V})
+        steps.push_back(InDialog<TPlayerKey>([key](TPlayerKey& d) { testsupport::SendScanCode(d.CaptureBox->GetWidget(), key); }));
+    steps.push_back(InDialog<TPlayerKey>([](TPlayerKey& d) { d.PostMessage(WM_COMMAND, IDC_KEYS_OK); }));
+    steps.push_back(WhenIdle([](TLumoApplic& app) { app.WorkZone->SetFocus(); }));
+    // A key is handled as it is sent: the cursor has moved, or not, right after.
+    steps.push_back(press(Q));
+    steps.push_back([&](TLumoApplic& app) { columnAfterOldKey = cursorColumn(app); return true; });
+    steps.push_back(press(A));
+    steps.push_back([&](TLumoApplic& app) { columnAfterNewKey = cursorColumn(app); return true; });
+    steps.push_back(Command(CM_QUIT));
+    RunScript(steps);
+    EXPECT_EQ(columnAtStart, 7) << "the first person's cursor starts in the top right corner";
+    EXPECT_EQ(columnAfterOldKey, 7) << "the old left key does nothing any more";
+    EXPECT_EQ(columnAfterNewKey, 6) << "the new left key moves the cursor at once";
+
+    bool defaults = false;
+    RunScript({
+        WhenIdle([&](TLumoApplic& app) {
+            defaults = std::equal(&app.WorkZone->PlayerKeys[0][0], &app.WorkZone->PlayerKeys[0][0] + 4 * 5,
+                                  &DefaultSeatKeys[0][0]);
+        }),
+        Command(CM_QUIT),
+    });
+    EXPECT_TRUE(defaults) << "the keys of a run are not stored";
 }
 
 }  // namespace

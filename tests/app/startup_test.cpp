@@ -160,8 +160,8 @@ TEST_F(StartupTest, GameStartsToItsMainWindowWhenEverythingIsInstalled)
 }
 
 // A whole start-up inside the suite: the driver answers the language dialog
-// with the button given, and once the main window shows, notes its caption and
-// ends the run through the quit command of the menu.
+// with the button given (0: the Escape key), and once the main window shows,
+// notes its caption and ends the run through the quit command of the menu.
 struct TStartUp {
     bool LanguageDialogShown = false;
     std::string Caption;
@@ -175,8 +175,10 @@ TStartUp StartInProcess(int languageButton)
     QTimer driver;
     QObject::connect(&driver, &QTimer::timeout, [&] {
         if (auto* dialog = dynamic_cast<TLanguage*>(TDialog::GetActiveModal())) {
-            if (!seen.LanguageDialogShown)
+            if (!seen.LanguageDialogShown && languageButton)
                 dialog->PostMessage(WM_COMMAND, languageButton);
+            else if (!seen.LanguageDialogShown)
+                testsupport::SendScanCode(dialog->GetWidget(), 9);
             seen.LanguageDialogShown = true;
         } else if (app.Frame && app.Frame->IsWindow() && app.Frame->IsWindowVisible() && seen.Caption.empty()) {
             seen.Caption = app.Frame->GetWindowTextString();
@@ -207,6 +209,25 @@ TEST_F(StartupTest, FirstStartStoresTheChosenLanguageAndShowSplashOnBeforeReadin
     EXPECT_EQ(Query("Magnet mouse"), std::nullopt);
     EXPECT_EQ(std::filesystem::file_size("data001.dau"), 230u);
     EXPECT_TRUE(Boxes().empty());
+}
+
+TEST_F(StartupTest, EscapeInTheFirstStartLanguageDialogRunsInEnglishAndStoresNoLanguage)
+{
+    InstallKey();
+    Store("Show splash", {0});
+    WriteNumberedLanguage(1);   // only English: any other language would end the start-up
+
+    const TStartUp first = StartInProcess(0);
+    EXPECT_TRUE(first.LanguageDialogShown);
+    EXPECT_EQ(first.Caption, "text 1");
+    EXPECT_EQ(Query("Language"), (std::vector<BYTE>{0, 0, 0, 0})) << "no choice is what is stored";
+    EXPECT_EQ(Query("Show splash"), std::vector<BYTE>{1});
+    EXPECT_TRUE(Boxes().empty());
+
+    // A stored 0 is a language already settled: English, and the dialog is not asked again.
+    const TStartUp next = StartInProcess(IDC_LANGUAGE_FRENCH);
+    EXPECT_FALSE(next.LanguageDialogShown);
+    EXPECT_EQ(next.Caption, "text 1");
 }
 
 TEST_F(StartupTest, StoredLanguageOutsideOneToThreeStartsInEnglishWithoutTheDialogOrTheSplash)
