@@ -3,7 +3,9 @@
 # shows at its size, the Start button starts a game whose first lumos appear,
 # and the menu's quit command ends the program. Run once without a window
 # manager and once under openbox, where the frame must also refuse to be
-# maximized, resized or put in full screen. Screenshots go to the output folder.
+# maximized, resized or put in full screen; and under openbox at scale 2, where
+# the board must show its 2x art and an about box opens. Screenshots go to the
+# output folder.
 #   sh scripts/e2e.sh [BUILD_DIR] [OUTPUT_DIR]
 set -e
 cd "$(dirname "$0")/.."
@@ -14,4 +16,6 @@ out=$(cd "$out" && pwd)
 for wm in none openbox; do
     xvfb-run -a -s "-screen 0 1280x1024x24" sh scripts/e2e_session.sh "$build/game" "$out" "$wm"
 done
+# Once more as on a screen of twice the density, on a screen of twice the size.
+xvfb-run -a -s "-screen 0 2560x1600x24" sh scripts/e2e_session.sh "$build/game" "$out" openbox 2
 echo "e2e: all checks passed; screenshots in $out"

@@ -1,13 +1,17 @@
 #!/bin/sh
-# One end-to-end session on the display in $DISPLAY; see e2e.sh.
-#   sh scripts/e2e_session.sh GAME_DIR OUTPUT_DIR none|openbox
+# One end-to-end session on the display in $DISPLAY; see e2e.sh. With SCALE 2
+# the game runs as on a screen of twice the density (QT_SCALE_FACTOR=2): every
+# size and place below is in device pixels, twice the logical ones.
+#   sh scripts/e2e_session.sh GAME_DIR OUTPUT_DIR none|openbox [SCALE]
 set -e
-game=$1 out=$2 wm=$3
+game=$1 out=$2 wm=$3 s=${4:-1}
+tag=$wm
+[ "$s" = 1 ] || tag=$wm-x$s
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 trap 'kill $pid $wmpid 2>/dev/null || true; rm -rf "$work"' EXIT
 fail() {
-    echo "e2e ($wm): $*" >&2
+    echo "e2e ($tag): $*" >&2
     [ -s "$work/game.log" ] && sed 's/^/  game: /' "$work/game.log" | tail -n 40 >&2
     exit 1
 }
@@ -26,6 +30,7 @@ if [ "$wm" = openbox ]; then
 fi
 
 cd "$work/game"
+[ "$s" = 1 ] || export QT_SCALE_FACTOR=$s
 XDG_CONFIG_HOME="$work/config" SDL_AUDIODRIVER=dummy LSAN_OPTIONS="suppressions=$here/lsan.supp:print_suppressions=0" \
     ./quorvane > "$work/game.log" 2>&1 &
 pid=$!
@@ -36,11 +41,11 @@ sleep 1
 # 124-pixel panel; the window below the menu bar is the board's height (5 x 40 + 6).
 geometry() { xwininfo -id "$win" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}'; }
 size=$(geometry)
-[ "${size%x*}" -eq 410 ] || fail "window is $size, expected 410 wide"
-menu=$(( ${size#*x} - 206 ))
-[ "$menu" -gt 10 ] && [ "$menu" -lt 40 ] || fail "window is $size: no room for the menu bar"
+[ "${size%x*}" -eq $(( 410 * s )) ] || fail "window is $size, expected $(( 410 * s )) wide"
+menu=$(( ${size#*x} - 206 * s ))
+[ "$menu" -gt $(( 10 * s )) ] && [ "$menu" -lt $(( 40 * s )) ] || fail "window is $size: no room for the menu bar"
 
-shot() { import -window root "$out/$wm-$1.png"; }
+shot() { import -window root "$out/$tag-$1.png"; }
 # The colour of a pixel of the window's client area as "r g b" (0..255).
 pixel() {
     set -- $(xwininfo -id "$win" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} END {print x, y}') "$1" "$2"
@@ -50,9 +55,9 @@ pixel() {
 shot start
 
 # Seat 1's first lumo sits in slot 1 of the top-right cell, (4, 4) of the cell.
-slot_x=$(( 3 + 6 * 40 + 8 )) slot_y=$(( menu + 3 + 8 ))
+slot_x=$(( (3 + 6 * 40 + 8) * s )) slot_y=$(( menu + (3 + 8) * s ))
 before=$(pixel $slot_x $slot_y)
-xdotool mousemove --window "$win" $(( 286 + 60 )) $(( menu + 30 )) click 1
+xdotool mousemove --window "$win" $(( (286 + 60) * s )) $(( menu + 30 * s )) click 1
 sleep 2
 shot game
 after=$(pixel $slot_x $slot_y)
@@ -60,12 +65,35 @@ set -- $after
 [ "$2" -gt "$1" ] && [ "$2" -gt "$3" ] && [ "$after" != "$before" ] ||
     fail "no green lumo at the start corner after Start (before: $before, after: $after)"
 
+if [ "$s" = 2 ]; then
+    # The lumo on screen is the 2x art, not the 1x one doubled: some 2 x 2 block
+    # of its device pixels holds more than one colour.
+    origin=$(xwininfo -id "$win" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} END {print x, y}')
+    set -- $origin
+    blocks=$(import -window root -crop "18x18+$(( $1 + (3 + 6 * 40 + 4) * 2 ))+$(( $2 + menu + (3 + 4) * 2 ))" -depth 8 txt:- |
+        sed -n 's/^\([0-9]*\),\([0-9]*\):.*#\([0-9A-F]*\).*/\1 \2 \3/p' |
+        awk '{ b = int($1 / 2) "," int($2 / 2); if (b in c && c[b] != $3) d[b] = 1; c[b] = $3 }
+             END { n = 0; for (b in d) n++; print n }')
+    [ "$blocks" -gt 10 ] || fail "the lumo shows the 1x art doubled ($blocks blocks with detail)"
+    # A dialog at 2x: Help, About the team, with its picture; a second window
+    # shows, and Escape closes it.
+    xdotool key --window "$win" alt+h
+    sleep 0.5
+    xdotool key Down Down Down Return
+    dialog=$(timeout 10 xdotool search --sync --onlyvisible --pid $pid --name '' | grep -v "^$win$" | head -n 1) ||
+        fail "no about box"
+    sleep 1
+    shot dialog
+    xdotool key Escape
+    sleep 1
+fi
+
 # A few moves for the window shots below. The computer player takes a seat
 # at random, so the person clicks beside both start corners in turn: in the
 # computer's turn a click is not a move, and a cell the rules refuse leaves the
 # person to choose again.
 cell() {
-    xdotool mousemove --window "$win" $(( 3 + ($1 - 1) * 40 + 20 )) $(( menu + 3 + ($2 - 1) * 40 + 20 )) click 1
+    xdotool mousemove --window "$win" $(( (3 + ($1 - 1) * 40 + 20) * s )) $(( menu + (3 + ($2 - 1) * 40 + 20) * s )) click 1
     sleep 0.8
 }
 for move in "7 1" "1 5" "7 1" "1 5" "6 1" "2 5" "7 2" "1 4" "7 1" "1 5" "6 2" "2 4"; do
@@ -80,7 +108,7 @@ if [ "$wm" = openbox ]; then
         frame=$(xwininfo -tree -id "$win" | awk '/Parent window id/ {print $4}')
         set -- "$1" $(xwininfo -id "$frame" |
             awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} /Width:/ {w=$2} /Height:/ {h=$2} END {print w, h, x, y}')
-        import -window root -crop "$2x$3+$4+$5" +repage "$out/$wm-window-$1.png"
+        import -window root -crop "$2x$3+$4+$5" +repage "$out/$tag-window-$1.png"
     }
     window_shot game
     # The New game dialog over the board, then Escape leaves it unchanged.
@@ -126,4 +154,4 @@ done
 kill -0 $pid 2>/dev/null && fail "the quit command did not end the program"
 wait $pid || fail "the program ended with status $?"
 pid=
-echo "e2e ($wm): passed"
+echo "e2e ($tag): passed"
