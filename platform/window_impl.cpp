@@ -225,11 +225,11 @@ void TWindowImpl::PaintWidget(QWidget* widget, const QRect& updateRect)
             }
             // The image's device pixels go to the screen one for one when the
             // ratios agree; at 1.25 or 1.5 (a 1x image) or 1.75 (a 2x one) the
-            // toolkit scales them, smoothly.
+            // toolkit scales them. Not smoothly: a flush repaints a small
+            // rectangle, and smoothing samples only inside it, which would leave
+            // seams where rectangles meet.
             const int ratio = KeptImage->Ratio();
             const QRect local = need.translated(-client.topLeft());
-            if (widget->devicePixelRatioF() != ratio)
-                p.setRenderHint(QPainter::SmoothPixmapTransform);
             p.drawImage(QRectF(need), KeptImage->Image(),
                         QRectF(local.x() * ratio, local.y() * ratio, local.width() * ratio, local.height() * ratio));
         }
