@@ -67,7 +67,7 @@ protected:
     }
 
     // The 2x art of a board cell's background at device (dx, dy) of the cell.
-    QRgb CellArt(const TCellPos* pos, int dx, int dy) { return Board.pixel((pos->Cell->Kind == 1 ? 80 : 0) + dx, 80 + dy); }
+    QRgb CellArt(const TCellPos* pos, int dx, int dy) { return Board.pixel((pos->Cell->IsJunction() ? 80 : 0) + dx, 80 + dy); }
 
     QImage Board, PanelArt;
 };
