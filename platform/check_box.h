@@ -10,7 +10,6 @@ public:
     TCheckBox(TWindow* parent, int resourceId, TModule* module = nullptr);
 
     void Check() { SetCheck(BF_CHECKED); }
-    void Uncheck() { SetCheck(BF_UNCHECKED); }
     void Toggle() { SetCheck(GetCheck() == BF_CHECKED ? BF_UNCHECKED : BF_CHECKED); }
     // BF_CHECKED or BF_UNCHECKED. Kept by the object, so it works before the
     // window exists too.

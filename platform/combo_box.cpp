@@ -104,16 +104,6 @@ int TComboBox::InsertString(const char* text, int index)
     return index;
 }
 
-int TComboBox::DeleteString(int index)
-{
-    QComboBox* box = Box(*this);
-    if (!box || index < 0 || index >= box->count())
-        return CB_ERR;
-    const QSignalBlocker quiet(box);
-    box->removeItem(index);
-    return box->count();
-}
-
 void TComboBox::ClearList()
 {
     if (QComboBox* box = Box(*this)) {
@@ -134,14 +124,6 @@ std::string TComboBox::GetString(int index) const
     if (!box || index < 0 || index >= box->count())
         return std::string();
     return box->itemText(index).toStdString();
-}
-
-int TComboBox::GetStringLen(int index) const
-{
-    const QComboBox* box = Box(*this);
-    if (!box || index < 0 || index >= box->count())
-        return CB_ERR;
-    return static_cast<int>(GetString(index).size());
 }
 
 int TComboBox::GetText(char* buffer, int maxChars) const { return CopyUtf8(GetString(GetSelIndex()), buffer, maxChars); }

@@ -21,13 +21,11 @@ public:
     int AddString(const char* text);
     // Inserts at index (-1: at the end), never sorted; returns the index.
     int InsertString(const char* text, int index);
-    int DeleteString(int index);
     void ClearList();
     void Clear() { ClearList(); }
     int GetCount() const;
     // The item's text, "" for an index out of range.
     std::string GetString(int index) const;
-    int GetStringLen(int index) const;
     // The selection's text into buffer (cut on a character boundary); bytes copied.
     int GetText(char* buffer, int maxChars) const;
     int GetSelIndex() const;

@@ -226,14 +226,6 @@ void TDialog::CmOk() { CloseWindow(IDOK); }
 
 void TDialog::CmCancel() { Destroy(IDCANCEL); }
 
-TRect TDialog::MapDialogRect(const TRect& dialogUnits) const
-{
-    const TDialogUnits units = Template ? TDialogUnits::ForFont(Template->FontFace.c_str(), Template->FontSize)
-                                        : TDialogUnits::ForFont("MS Sans Serif", 8);
-    return TRect(units.ToPixelsX(dialogUnits.left), units.ToPixelsY(dialogUnits.top), units.ToPixelsX(dialogUnits.right),
-                 units.ToPixelsY(dialogUnits.bottom));
-}
-
 LRESULT TDialog::DefWindowProc(UINT msg, WPARAM wParam, LPARAM lParam)
 {
     if (msg == WM_CLOSE) {

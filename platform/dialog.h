@@ -33,7 +33,6 @@ public:
     // Ends the dialog with retVal (a modal one returns it from Execute).
     void Destroy(int retVal = IDCANCEL) override;
     void CloseWindow(int retVal = IDCANCEL) override;
-    void EndDialog(int retVal) { Destroy(retVal); }
     void SetupWindow() override;
 
     // The library's defaults for IDOK and IDCANCEL: close with that value. They
@@ -42,11 +41,6 @@ public:
     // for another command does not change what Enter does.
     void CmOk();
     void CmCancel();
-
-    bool IsModal() const { return Modal; }
-    int GetResId() const { return ResId; }
-    // Dialog units of this dialog's template font to pixels.
-    TRect MapDialogRect(const TRect& dialogUnits) const;
 
     // The modal dialog running now (the innermost), or null.
     static TDialog* GetActiveModal();

@@ -101,25 +101,6 @@ QWidget* TEdit::CreateWidget(QWidget* parentWidget)
     return w;
 }
 
-void TEdit::LimitText(UINT textLimit)
-{
-    TextLimit = textLimit;
-    if (auto* w = qobject_cast<QLineEdit*>(GetWidget()))
-        w->setValidator(textLimit > 0 ? new TByteLimit(w, textLimit - 1) : nullptr);
-}
-
-void TEdit::SetReadOnly(bool readOnly)
-{
-    if (readOnly)
-        Attr.Style |= ES_READONLY;
-    else
-        Attr.Style &= ~ES_READONLY;
-    if (auto* line = qobject_cast<QLineEdit*>(GetWidget()))
-        line->setReadOnly(readOnly);
-    else if (auto* text = qobject_cast<QTextEdit*>(GetWidget()))
-        text->setReadOnly(readOnly);
-}
-
 LRESULT TEdit::DefWindowProc(UINT msg, WPARAM wParam, LPARAM lParam)
 {
     switch (msg) {

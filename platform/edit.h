@@ -19,12 +19,7 @@ public:
 
     void SetText(const char* text) { SetWindowText(text); }
     int GetText(char* buffer, int maxChars) const { return GetWindowText(buffer, maxChars); }
-    int GetTextLen() const { return GetWindowTextLength(); }
     void Clear() { SetWindowText(""); }
-    // Bytes with the terminator; 0 means no limit.
-    void LimitText(UINT textLimit);
-    UINT GetTextLimit() const { return TextLimit; }
-    void SetReadOnly(bool readOnly);
 
 protected:
     QWidget* CreateWidget(QWidget* parentWidget) override;

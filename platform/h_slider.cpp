@@ -142,12 +142,6 @@ void THSlider::SetRange(int minValue, int maxValue)
     Apply();
 }
 
-void THSlider::GetRange(int& minValue, int& maxValue) const
-{
-    minValue = Min;
-    maxValue = Max;
-}
-
 void THSlider::SetRuler(int tickGap, bool snap)
 {
     TickGap = tickGap;

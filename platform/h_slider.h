@@ -16,13 +16,10 @@ public:
     THSlider(TWindow* parent, int resourceId, TModule* module = nullptr);
 
     void SetRange(int minValue, int maxValue);
-    void GetRange(int& minValue, int& maxValue) const;
     // A tick mark every tickGap; with snap, positions go to the nearest tick.
     void SetRuler(int tickGap, bool snap = false);
     void SetLineMagnitude(int step) { LineStep = step; }
     void SetPageMagnitude(int step) { PageStep = step; }
-    int GetLineMagnitude() const { return LineStep; }
-    int GetPageMagnitude() const { return PageStep; }
     // Kept within the range (and snapped to a tick when snapping is on).
     void SetPosition(int position);
     int GetPosition() const { return Position; }

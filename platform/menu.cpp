@@ -156,6 +156,4 @@ bool TMenu::AppendMenu(UINT flags, TMenu& popup, const char* text)
     return true;
 }
 
-int TMenu::GetMenuItemCount() const { return static_cast<int>(Impl->Items.size()); }
-
 const std::vector<TMenu::TItem>& TMenu::Items() const { return Impl->Items; }

@@ -24,7 +24,6 @@ public:
     // MF_POPUP: appends popup as a drop-down titled text. The popup stays the
     // caller's; it must outlive its use here.
     bool AppendMenu(UINT flags, TMenu& popup, const char* text);
-    int GetMenuItemCount() const;
 
     struct TItem {
         UINT Flags = 0;

@@ -8,6 +8,5 @@ struct TPoint {
     constexpr TPoint() = default;
     constexpr TPoint(int px, int py) : x(px), y(py) {}
 
-    constexpr TPoint OffsetBy(int dx, int dy) const { return TPoint(x + dx, y + dy); }
     constexpr bool operator==(const TPoint&) const = default;
 };

@@ -22,6 +22,5 @@ struct TRect {
     constexpr TPoint TopLeft() const { return TPoint(left, top); }
     constexpr bool IsEmpty() const { return left >= right || top >= bottom; }
     constexpr bool Contains(const TPoint& p) const { return p.x >= left && p.x < right && p.y >= top && p.y < bottom; }
-    constexpr TRect OffsetBy(int dx, int dy) const { return TRect(left + dx, top + dy, right + dx, bottom + dy); }
     constexpr bool operator==(const TRect&) const = default;
 };

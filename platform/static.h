@@ -16,7 +16,6 @@ public:
 
     void SetText(const char* text) { SetWindowText(text); }
     int GetText(char* buffer, int maxChars) const { return GetWindowText(buffer, maxChars); }
-    int GetTextLen() const { return GetWindowTextLength(); }
 
 protected:
     QWidget* CreateWidget(QWidget* parentWidget) override;

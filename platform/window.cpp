@@ -320,18 +320,6 @@ bool TWindow::Show(int cmdShow)
 
 bool TWindow::IsWindowVisible() const { return Impl->Widget && Impl->Widget->isVisible(); }
 
-bool TWindow::EnableWindow(bool enable)
-{
-    const bool wasDisabled = (Attr.Style & WS_DISABLED) != 0;
-    if (enable)
-        Attr.Style &= ~WS_DISABLED;
-    else
-        Attr.Style |= WS_DISABLED;
-    if (Impl->Widget)
-        Impl->Widget->setEnabled(enable);
-    return wasDisabled;
-}
-
 bool TWindow::IsWindowEnabled() const { return !(Attr.Style & WS_DISABLED); }
 
 void TWindow::GetClientRect(TRect& rect) const
@@ -411,14 +399,6 @@ bool TWindow::SetDlgItemText(int id, const char* text)
     return true;
 }
 
-int TWindow::GetDlgItemText(int id, char* buffer, int maxChars) const
-{
-    TWindow* child = ChildWithId(id);
-    if (!child)
-        return CopyUtf8("", buffer, maxChars);
-    return child->GetWindowText(buffer, maxChars);
-}
-
 HWND TWindow::GetDlgItem(int id) const
 {
     TWindow* child = ChildWithId(id);
@@ -466,14 +446,6 @@ void TWindow::Invalidate(bool erase)
     Impl->EraseNext = Impl->EraseNext || erase;
     if (Impl->Widget)
         Impl->Widget->update(Impl->ClientArea());
-}
-
-void TWindow::InvalidateRect(const TRect& rect, bool erase)
-{
-    Impl->EraseNext = Impl->EraseNext || erase;
-    if (Impl->Widget)
-        Impl->Widget->update(
-            QRect(rect.left, rect.top, rect.Width(), rect.Height()).translated(Impl->ClientArea().topLeft()));
 }
 
 void TWindow::UpdateWindow()

@@ -97,7 +97,6 @@ public:
     bool SetWindowPos(HWND insertAfter, int x, int y, int w, int h, UINT flags);
     bool Show(int cmdShow);
     bool IsWindowVisible() const;
-    bool EnableWindow(bool enable);
     bool IsWindowEnabled() const;
     // The client area: (0, 0, width, height).
     void GetClientRect(TRect& rect) const;
@@ -118,7 +117,6 @@ public:
     std::string GetWindowTextString() const;
     // The same for the child with that id (a dialog's controls).
     bool SetDlgItemText(int id, const char* text);
-    int GetDlgItemText(int id, char* buffer, int maxChars) const;
     HWND GetDlgItem(int id) const;
 
     // --- keyboard, pointer, drawing ---
@@ -127,9 +125,8 @@ public:
     static HWND GetFocus();
     // The mouse cursor shown over the window, from the named cursor resource.
     bool SetCursor(TModule* module, const char* cursorName);
-    // Asks for a Paint of the whole client area, or of rect, later.
+    // Asks for a Paint of the whole client area, later.
     void Invalidate(bool erase = true);
-    void InvalidateRect(const TRect& rect, bool erase = true);
     // Runs a pending Paint now.
     void UpdateWindow();
     // Dialog-style keyboard handling for this top-level window: Tab moves the

@@ -8,7 +8,18 @@
 
 #include <cstring>
 
-#include "platform/owl.h"
+#include "platform/application.h"
+#include "platform/bitmap.h"
+#include "platform/client_dc.h"
+#include "platform/combo_box.h"
+#include "platform/decorated_frame.h"
+#include "platform/dialog.h"
+#include "platform/dialog_template.h"
+#include "platform/h_slider.h"
+#include "platform/memory_dc.h"
+#include "platform/menu.h"
+#include "platform/system_metrics.h"
+#include "platform/window.h"
 
 namespace {
 
