@@ -15,5 +15,5 @@ TBitmap* TClientDC::Surface() const
 void TClientDC::Changed(const TRect& rect)
 {
     if (TWindow* w = TWindowImpl::Find(Window))
-        TWindowImpl::Of(*w).FlushRect(rect);
+        TWindowImpl::Of(*w).MarkChanged(rect);
 }

@@ -4,9 +4,10 @@
 
 class TWindow;
 
-// Draws on a window's client area. The window keeps what is drawn on it, and
-// each drawing call puts the changed rectangle on the screen before it
-// returns, so a drawing followed by a Sleep shows during the Sleep.
+// Draws on a window's client area. The window keeps what is drawn on it; the
+// changed rectangles reach the screen together at the next pause (a Sleep, a
+// synchronous sound, a modal loop or message box, the return to the event
+// loop), so a drawing followed by a Sleep shows during the Sleep.
 class TClientDC : public TDC {
 public:
     explicit TClientDC(TWindow& window);

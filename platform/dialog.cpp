@@ -180,6 +180,8 @@ int TDialog::Execute()
         return -1;
     }
     if (!Ended && IsWindow()) {
+        // The modal loop is a pause: what was drawn before it is seen first.
+        PutDrawingOnScreen();
         GetWidget()->setWindowModality(Qt::ApplicationModal);
         Show(SW_SHOW);
         ModalStack().push_back(this);

@@ -39,7 +39,7 @@ THostWidget::THostWidget(QWidget* parent, std::uintptr_t handle, Qt::WindowFlags
 void THostWidget::paintEvent(QPaintEvent* event)
 {
     if (TWindowImpl* impl = ImplOf(Handle))
-        impl->PaintWidget(this, event->rect());
+        impl->PaintWidget(this, event->region());
 }
 
 void THostWidget::mousePressEvent(QMouseEvent* event)

@@ -6,6 +6,7 @@
 
 #include "platform/fixed_window_state.h"
 #include "platform/layer_start.h"
+#include "platform/screen_flush.h"
 #include "platform/win_messages.h"
 #include "platform/window.h"
 
@@ -33,6 +34,8 @@ int MessageBox(TWindow* owner, const char* text, const char* caption, UINT type)
     call.Text = text ? text : "";
     call.Caption = caption ? caption : "";
     call.Type = type;
+    // A message box is a pause: what was drawn before it is seen first.
+    PutDrawingOnScreen();
     if (Hook())
         return Hook()(call);
     if (!EnsureLayerStarted()) {

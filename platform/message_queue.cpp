@@ -1,25 +1,16 @@
 #include "platform/message_queue.h"
 
-#include <QCoreApplication>
-#include <QEvent>
 #include <QObject>
+#include <QTimerEvent>
 
+#include "platform/screen_flush.h"
 #include "platform/window_impl.h"
 
 namespace {
 
-const QEvent::Type WakeType = static_cast<QEvent::Type>(QEvent::User + 417);
-
 class TWaker : public QObject {
-public:
-    bool event(QEvent* e) override
-    {
-        if (e->type() == WakeType) {
-            TMessageQueue::Instance().DeliverOne();
-            return true;
-        }
-        return QObject::event(e);
-    }
+protected:
+    void timerEvent(QTimerEvent* e) override { TMessageQueue::Instance().DeliverOne(e->timerId()); }
 };
 
 }  // namespace
@@ -38,12 +29,11 @@ void TMessageQueue::Post(std::uintptr_t window, UINT msg, WPARAM wParam, LPARAM 
 
 void TMessageQueue::Wake()
 {
-    if (WakePending || Holds > 0 || Queue.empty())
+    if (WakeTimer || Holds > 0 || Queue.empty())
         return;
     if (!Waker)
         Waker = new TWaker;
-    WakePending = true;
-    QCoreApplication::postEvent(Waker, new QEvent(WakeType));
+    WakeTimer = Waker->startTimer(0);
 }
 
 void TMessageQueue::Hold() { ++Holds; }
@@ -55,16 +45,21 @@ void TMessageQueue::Release()
     Wake();
 }
 
-void TMessageQueue::DeliverOne()
+void TMessageQueue::DeliverOne(int timerId)
 {
-    WakePending = false;
+    // Each wake is a timer of its own: the toolkit does not fire a timer again
+    // while its event runs, and a handler's modal loop must go on delivering.
+    Waker->killTimer(timerId);
+    if (timerId == WakeTimer)
+        WakeTimer = 0;
     if (Holds > 0 || Queue.empty())
         return;
     const TPosted m = Queue.front();
     Queue.pop_front();
-    // Wake for the rest first: the handler may run a modal loop, which must
-    // go on delivering.
+    // Wake for the rest first, for that modal loop.
     Wake();
     if (TWindow* w = TWindowImpl::Find(m.Window))
         w->SendMessage(m.Msg, m.WParam, m.LParam);
+    // Back to the loop: what the handler drew is seen now, in one flush.
+    PutDrawingOnScreen();
 }

@@ -6,6 +6,12 @@
 // between them. A message whose window has been destroyed is dropped at
 // delivery. Hold stops delivery (a Sleep blocks the thread, but the layer may
 // have to let the toolkit expose a window meanwhile). Internal to platform/.
+//
+// The loop is woken by a zero-time timer, not by a posted event: every poster
+// is the UI thread itself, so the loop is never asleep when a message comes,
+// and a posted event would cost two writes to the loop's wake-up descriptor
+// per message. What a delivered message drew goes on screen when its handler
+// returns to the loop.
 
 #include <cstddef>
 #include <cstdint>
@@ -23,8 +29,9 @@ public:
     void Hold();
     void Release();
     std::size_t Pending() const { return Queue.size(); }
-    // Delivers the first message, if any and not held; called by the toolkit.
-    void DeliverOne();
+    // Delivers the first message, if any and not held; called by the toolkit
+    // when the timer with that id fires.
+    void DeliverOne(int timerId);
 
 private:
     TMessageQueue() = default;
@@ -38,6 +45,6 @@ private:
     };
     std::deque<TPosted> Queue;
     QObject* Waker = nullptr;
-    bool WakePending = false;
+    int WakeTimer = 0;  // the waker's running zero-time timer, 0 when none
     int Holds = 0;
 };

@@ -2,11 +2,105 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEvent>
+#include <QObject>
+#include <QTimerEvent>
 #include <QWidget>
 #include <QWindow>
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include "platform/message_queue.h"
 #include "platform/window_impl.h"
+
+namespace {
+
+// The windows with drawing not yet on screen, in the order they first drew.
+std::vector<std::uintptr_t>& Waiting()
+{
+    static std::vector<std::uintptr_t> waiting;
+    return waiting;
+}
+
+bool IsExposed(const QWidget* w)
+{
+    if (!w || !w->isVisible())
+        return false;
+    const QWindow* handle = w->window()->windowHandle();
+    return handle && handle->isExposed();
+}
+
+// Flushes when the event loop comes back after drawing outside a delivered
+// message (input handlers, start-up). A zero-time timer, like the message
+// queue's waker, costs no write to the loop's wake-up descriptor.
+class TLoopFlush : public QObject {
+public:
+    void Arm()
+    {
+        if (!Timer)
+            Timer = startTimer(0);
+    }
+
+protected:
+    void timerEvent(QTimerEvent* e) override
+    {
+        killTimer(e->timerId());
+        if (e->timerId() == Timer)
+            Timer = 0;
+        PutDrawingOnScreen();
+    }
+
+private:
+    int Timer = 0;
+};
+
+TLoopFlush* LoopFlush()
+{
+    static TLoopFlush* flush = new TLoopFlush;
+    return flush;
+}
+
+}  // namespace
+
+void NoteDrawing(std::uintptr_t handle)
+{
+    Waiting().push_back(handle);
+    if (qobject_cast<QApplication*>(QCoreApplication::instance()))
+        LoopFlush()->Arm();
+}
+
+void PutDrawingOnScreen()
+{
+    if (Waiting().empty())
+        return;
+    const std::vector<std::uintptr_t> windows = std::exchange(Waiting(), {});
+    std::vector<QWidget*> tops;
+    for (std::uintptr_t handle : windows) {
+        TWindow* window = TWindowImpl::Find(handle);
+        if (!window)
+            continue;
+        TWindowImpl& impl = TWindowImpl::Of(*window);
+        const QRegion region = std::exchange(impl.Drawn, QRegion());
+        if (!IsExposed(impl.Widget) || region.isEmpty())
+            continue;
+        impl.BeingFlushed += region;
+        impl.Widget->update(region);
+        QWidget* top = impl.Widget->window();
+        if (std::find(tops.begin(), tops.end(), top) == tops.end())
+            tops.push_back(top);
+    }
+    // One update of each top-level window paints every part marked above
+    // (and anything the system asked for meanwhile) and flushes it once.
+    for (QWidget* top : tops) {
+        QEvent request(QEvent::UpdateRequest);
+        QCoreApplication::sendEvent(top, &request);
+    }
+    for (std::uintptr_t handle : windows)
+        if (TWindow* window = TWindowImpl::Find(handle))
+            TWindowImpl::Of(*window).BeingFlushed = QRegion();
+}
 
 void ShowWhatIsDrawn()
 {
@@ -15,28 +109,30 @@ void ShowWhatIsDrawn()
     TMessageQueue::Instance().Hold();
     QElapsedTimer waited;
     waited.start();
+    // Only a window just shown is waited for: one that was on screen before
+    // (now minimized or hidden behind others) is not coming back.
+    auto justShown = [](QWidget* w) {
+        const TWindow* window = TWindowImpl::FromWidget(w);
+        return w->isVisible() && !w->isMinimized() && window && TWindowImpl::Of(*window).NeverPainted;
+    };
     for (;;) {
         bool allExposed = true;
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            // Only a window just shown is waited for: one that was on screen
-            // before (now minimized or hidden behind others) is not coming back.
-            TWindow* window = TWindowImpl::FromWidget(w);
-            if (!w->isVisible() || w->isMinimized() || !window || !TWindowImpl::Of(*window).NeverPainted)
-                continue;
-            const QWindow* handle = w->windowHandle();
-            if (!handle || !handle->isExposed())
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (justShown(w) && (!w->windowHandle() || !w->windowHandle()->isExposed()))
                 allExposed = false;
-        }
         if (allExposed || waited.elapsed() > 1000)
             break;
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
     }
-    const bool was = TWindowImpl::Flushing;
-    TWindowImpl::Flushing = true;
+    // A window exposed but not yet painted is painted whole now; what the
+    // others hold is already in their kept images.
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->isVisible() && TWindowImpl::FromWidget(w) && w->windowHandle() && w->windowHandle()->isExposed())
+        if (justShown(w) && w->windowHandle() && w->windowHandle()->isExposed()) {
+            const bool was = TWindowImpl::Flushing;
+            TWindowImpl::Flushing = true;
             w->repaint();
-    TWindowImpl::Flushing = was;
+            TWindowImpl::Flushing = was;
+        }
+    PutDrawingOnScreen();
     TMessageQueue::Instance().Release();
 }
-

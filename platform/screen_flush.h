@@ -1,7 +1,23 @@
 #pragma once
 
-// Puts on screen what the layer's windows hold, before the thread blocks or a
-// window must be seen at once: a window just shown is waited for until the
-// system exposes it (at most a second; posted messages stay queued), then
-// every shown window is painted from what it keeps. Internal to platform/.
+#include <cstdint>
+
+// What the layer's windows draw reaches the screen at the pauses of the one
+// UI thread, not at every drawing call: the changed rectangles of each window
+// are collected and flushed together, one update per top-level window, so a
+// move that redraws twenty cells costs one round trip to the display, not
+// twenty. Internal to platform/.
+
+// Before the thread blocks or a window must be seen at once (a sleep, a
+// synchronous sound, a modeless dialog just created): a window just shown is
+// waited for until the system exposes it (at most a second; posted messages
+// stay queued) and painted whole, then everything drawn is put on screen.
 void ShowWhatIsDrawn();
+
+// Puts on screen what was drawn since the last flush, without waiting for any
+// window: the return to the event loop, the start of a modal loop or message box.
+void PutDrawingOnScreen();
+
+// The window with this handle has drawn something not yet on screen; it will
+// be flushed at the next pause, at the latest when the event loop comes back.
+void NoteDrawing(std::uintptr_t handle);

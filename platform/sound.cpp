@@ -12,6 +12,7 @@
 
 #include "platform/regular_file.h"
 #include "platform/resources.h"
+#include "platform/screen_flush.h"
 
 namespace {
 
@@ -345,6 +346,10 @@ int sndPlaySound(const void* sound, unsigned flags)
         image = ImageOf(sound, flags);
         wave = image.Bytes ? ParseWave(image.Bytes, image.Known) : std::nullopt;
     }
+    // A synchronous sound holds the thread: what was drawn before it is seen
+    // while it plays.
+    if (sound && !(flags & SND_ASYNC))
+        ShowWhatIsDrawn();
     if (IsRecordingSoundSinkInstalled())
         return PlayOnSink(sound, flags, image, wave);
     return PlayOnDevice(sound, flags, wave);

@@ -9,6 +9,7 @@
 #include "platform/dc.h"
 #include "platform/edge_painter.h"
 #include "platform/pixel_ratio.h"
+#include "platform/screen_flush.h"
 #include "platform/system_metrics.h"
 
 bool TWindowImpl::Flushing = false;
@@ -39,14 +40,6 @@ private:
 };
 
 QColor Background() { return QColor(240, 240, 240); }
-
-bool IsExposed(const QWidget* w)
-{
-    if (!w || !w->isVisible())
-        return false;
-    const QWindow* handle = w->window()->windowHandle();
-    return handle && handle->isExposed();
-}
 
 }  // namespace
 
@@ -180,9 +173,10 @@ void TWindowImpl::MakeSurface()
     KeptImage = std::move(image);
 }
 
-void TWindowImpl::FlushRect(const TRect& clientRect)
+void TWindowImpl::MarkChanged(const TRect& clientRect)
 {
-    if (InPaint || !IsExposed(Widget))
+    // What Paint draws goes on screen with the paint event itself.
+    if (InPaint || !Widget)
         return;
     const QRect client = ClientArea();
     const QRect r = QRect(clientRect.left, clientRect.top, clientRect.Width(), clientRect.Height())
@@ -190,21 +184,25 @@ void TWindowImpl::FlushRect(const TRect& clientRect)
                         .intersected(client);
     if (r.isEmpty())
         return;
-    const bool was = Flushing;
-    Flushing = true;
-    Widget->repaint(r);
-    Flushing = was;
+    if (Drawn.isEmpty())
+        NoteDrawing(Handle);
+    Drawn += r;
 }
 
-void TWindowImpl::PaintWidget(QWidget* widget, const QRect& updateRect)
+void TWindowImpl::PaintWidget(QWidget* widget, const QRegion& updateRegion)
 {
     QPainter p(widget);
     const QRect client = ClientArea();
     if (KeptImage) {
-        const QRect need = updateRect.intersected(client);
+        const QRect need = updateRegion.boundingRect().intersected(client);
+        // The part the kept image does not hold yet: all of it at the first
+        // paint, none during a flush of what was drawn, else what the system
+        // or an Invalidate asked for.
+        const QRegion stale =
+            NeverPainted ? QRegion(client) : Flushing ? QRegion() : (updateRegion & client) - BeingFlushed;
         if (!need.isEmpty()) {
-            if (!Flushing || NeverPainted) {
-                const QRect local = NeverPainted ? QRect(QPoint(0, 0), client.size()) : need.translated(-client.topLeft());
+            if (!stale.isEmpty()) {
+                const QRect local = stale.boundingRect().translated(-client.topLeft());
                 // The kept image starts in the background colour, so a first
                 // paint need not erase what was drawn before it.
                 const bool erase = EraseNext || NeverPainted;

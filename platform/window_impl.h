@@ -6,6 +6,7 @@
 #include <QCursor>
 #include <QPointer>
 #include <QRect>
+#include <QRegion>
 #include <QWidget>
 
 #include <cstdint>
@@ -44,11 +45,12 @@ public:
     // The kept image of a window that is drawn on (null for controls).
     TBitmap* Surface() const { return KeptImage.get(); }
     void MakeSurface();
-    // Puts the changed part of the kept image (client coordinates) on screen now.
-    void FlushRect(const TRect& clientRect);
+    // Notes a changed part of the kept image (client coordinates); it goes on
+    // screen at the next pause (platform/screen_flush.h).
+    void MarkChanged(const TRect& clientRect);
     // Paints a part of the widget: the border and the kept image; calls the
     // window's Paint where the image is not up to date.
-    void PaintWidget(QWidget* widget, const QRect& updateRect);
+    void PaintWidget(QWidget* widget, const QRegion& updateRegion);
     // Sends a mouse message for a widget point.
     void MouseMessage(UINT msg, const QPoint& widgetPoint, Qt::MouseButtons buttons, Qt::KeyboardModifiers mods);
     // Applies a focus that was asked for before the top-level window showed.
@@ -60,6 +62,10 @@ public:
     QPointer<QWidget> Widget;
     std::uintptr_t Handle = 0;
     std::unique_ptr<TBitmap> KeptImage;
+    // Widget coordinates: drawn and not yet flushed; being flushed now (the
+    // kept image is up to date there, so Paint is not called for it).
+    QRegion Drawn;
+    QRegion BeingFlushed;
     bool NeverPainted = true;
     bool EraseNext = false;
     bool KBHandler = false;
@@ -73,7 +79,7 @@ public:
     std::function<void()> AfterGeometry;
     std::function<void()> OnActivate;
 
-    // Set while the layer repaints what it already holds (a flush), so that
-    // Paint is not called for what the game just drew.
+    // Set while the layer repaints whole windows from what they already hold,
+    // so that Paint is called only for windows never painted.
     static bool Flushing;
 };

@@ -6,8 +6,9 @@
 // BM_SpreadMove times the whole move as the rules make it (Spread, with its
 // SetCellSlots calls and their redraws; sounds off). BM_RedrawTwentyCells times
 // only the view: DrawSlots on the 20 cells, whose slots alternate between the
-// position before and after the move. Each reports the median of its single
-// runs as "median_us".
+// position before and after the move. Both end with the return to the event
+// loop, where what was drawn reaches the screen. Each reports the median of its
+// single runs as "median_us".
 
 #include <QCoreApplication>
 
@@ -127,6 +128,7 @@ void BM_SpreadMove(benchmark::State& state)
         state.ResumeTiming();
         const auto start = Clock::now();
         Board->Spread();
+        QCoreApplication::processEvents();
         micros.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
     }
     ReportMedian(state, micros);
@@ -159,6 +161,7 @@ void BM_RedrawTwentyCells(benchmark::State& state)
         const auto start = Clock::now();
         for (TCellPos* pos : changed)
             Board->Area->DrawSlots(pos);
+        QCoreApplication::processEvents();
         micros.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
     }
     ReportMedian(state, micros);

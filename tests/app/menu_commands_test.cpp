@@ -176,10 +176,12 @@ TEST_F(MenuCommandsTest, HelpCommandsOpenTheHelpFileOfTheLanguageInUseAtItsConte
                 return THelpViewer::Instance().IsShown();
             },
             Command(CM_HELPTOPIC),
-            [&](TLumoApplic&) {
+            // The command goes through two posted messages; a busy machine may
+            // run the next step in between, so wait (at most 2 s) for the topic.
+            [&, ticks = 0](TLumoApplic&) mutable {
                 topicFile = THelpViewer::Instance().CurrentFile();
                 topicAnchor = THelpViewer::Instance().CurrentAnchor();
-                return true;
+                return !topicAnchor.empty() || ++ticks > 200;
             },
             Command(CM_QUIT),
         });

@@ -1,17 +1,24 @@
 #include <gtest/gtest.h>
 
 #include <QByteArray>
+#include <QEvent>
 #include <QImage>
 #include <QPixmap>
 #include <QScreen>
 #include <QWidget>
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "platform/bitmap.h"
 #include "platform/client_dc.h"
+#include "platform/dialog.h"
+#include "platform/dialog_template.h"
 #include "platform/memory_dc.h"
+#include "platform/message_box.h"
+#include "platform/sleep.h"
+#include "platform/sound.h"
 #include "platform/window.h"
 #include "tests/support/gui_helpers.h"
 
@@ -249,6 +256,25 @@ public:
     int Paints = 0;
 };
 
+// What the screen shows of a window's client point (the offscreen screen
+// composes what was flushed to it), as 0xRRGGBB.
+unsigned Shown(TWindow& w, int x, int y)
+{
+    QWidget* widget = w.GetWidget();
+    const QImage shown = widget->screen()->grabWindow(widget->winId()).toImage();
+    return shown.pixel(x, y) & 0xffffffu;
+}
+
+// Draws a 4 x 4 square of one colour at (x, y) of the window.
+void Square(TWindow& w, int x, int y, unsigned rgb)
+{
+    TBitmap square(4, 4);
+    square.Image().fill(0xff000000u | rgb);
+    TMemoryDC source;
+    source.SelectObject(square);
+    TClientDC(w).BitBlt(x, y, 4, 4, source, 0, 0, SRCCOPY);
+}
+
 TEST(ClientDC, DrawsIntoTheWindowAndPaintRestoresFromTheBackBuffer)
 {
     TBufferedWindow w;
@@ -257,24 +283,111 @@ TEST(ClientDC, DrawsIntoTheWindowAndPaintRestoresFromTheBackBuffer)
     EXPECT_GE(w.Paints, 1) << "the first show paints the window";
     TClientDC dc(w);
     EXPECT_EQ(dc.GetPixel(5, 5), RGB(0x33, 0x66, 0x99));
-    TBitmap red(4, 4);
-    red.Image().fill(0xffff0000u);
-    TMemoryDC redDC;
-    redDC.SelectObject(red);
     const int paintsBefore = w.Paints;
-    ASSERT_TRUE(dc.BitBlt(2, 3, 4, 4, redDC, 0, 0, SRCCOPY));
-    // Put on screen at once, without asking the window to paint again.
+    Square(w, 2, 3, 0xff0000u);
+    EXPECT_EQ(dc.GetPixel(3, 4), RGB(255, 0, 0)) << "the window holds it at once";
+    EXPECT_EQ(Shown(w, 3, 4), 0x336699u) << "the screen gets it at the next pause";
+    // Back in the event loop: on screen, without asking the window to paint again.
+    testsupport::PumpEvents();
     EXPECT_EQ(w.Paints, paintsBefore);
-    EXPECT_EQ(dc.GetPixel(3, 4), RGB(255, 0, 0));
-    // What the screen shows now (the offscreen screen composes what was flushed).
-    QWidget* widget = w.GetWidget();
-    const QImage shown = widget->screen()->grabWindow(widget->winId()).toImage();
-    EXPECT_EQ(shown.pixel(3, 4) & 0xffffffu, 0xff0000u);
-    EXPECT_EQ(shown.pixel(8, 4) & 0xffffffu, 0x336699u);
+    EXPECT_EQ(Shown(w, 3, 4), 0xff0000u);
+    EXPECT_EQ(Shown(w, 8, 4), 0x336699u);
     // A repaint the system asks for copies the back buffer over it.
     w.Invalidate(false);
     testsupport::PumpEvents();
     EXPECT_EQ(dc.GetPixel(3, 4), RGB(0x33, 0x66, 0x99));
+    EXPECT_EQ(Shown(w, 3, 4), 0x336699u);
+}
+
+// Draws twenty squares when it gets message 2001, and counts its paint events.
+class TMoveWindow : public TBufferedWindow {
+public:
+    TMoveWindow() { Responds(Responses); }
+    void EvMove()
+    {
+        for (int i = 0; i < 20; ++i)
+            Square(*this, (i % 10) * 6, (i / 10) * 20, 0x00c000u);
+    }
+    bool Create()
+    {
+        if (!TBufferedWindow::Create())
+            return false;
+        GetWidget()->installEventFilter(&Counter);
+        return true;
+    }
+    struct TPaintCounter : QObject {
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            Paints += e->type() == QEvent::Paint;
+            return false;
+        }
+        int Paints = 0;
+    } Counter;
+    static const TResponseTable<TMoveWindow> Responses;
+};
+const TResponseTable<TMoveWindow> TMoveWindow::Responses{{2001, &TMoveWindow::EvMove}};
+
+TEST(ClientDC, WhatAMessageDrawsReachesTheScreenInOneFlushWhenItsHandlerReturns)
+{
+    TMoveWindow w;
+    ASSERT_TRUE(w.Create());
+    testsupport::PumpEvents();
+    w.Counter.Paints = 0;
+    w.PostMessage(2001);
+    testsupport::PumpEvents();
+    EXPECT_EQ(w.Counter.Paints, 1) << "twenty rectangles, one paint and one flush";
+    for (int i = 0; i < 20; ++i)
+        EXPECT_EQ(Shown(w, (i % 10) * 6 + 1, (i / 10) * 20 + 1), 0x00c000u) << i;
+    EXPECT_EQ(Shown(w, 5, 1), 0x336699u) << "and only the rectangles drawn";
+}
+
+TEST(ClientDC, WhatWasDrawnIsOnScreenAtEveryPause)
+{
+    static const unsigned char Wave[] = {'R', 'I', 'F', 'F', 37, 0, 0, 0, 'W', 'A', 'V', 'E', 'f', 'm', 't', ' ',
+                                         16, 0, 0, 0, 1, 0, 1, 0, 0x22, 0x56, 0, 0, 0x22, 0x56, 0, 0, 1, 0, 8, 0,
+                                         'd', 'a', 't', 'a', 1, 0, 0, 0, 0x80};
+    TDialogTemplate modal;
+    modal.Id = 4302;
+    modal.Style = WS_POPUP | WS_BORDER;
+    modal.W = 40;
+    modal.H = 20;
+    RegisterDialogTemplate(modal);
+
+    // Each pause, and what the screen shows during it (for the blocking
+    // ones, right after: nothing ran the event loop meanwhile).
+    struct Pause {
+        const char* name;
+        std::function<unsigned(TWindow&)> shownDuring;
+    };
+    const Pause pauses[] = {
+        {"sleep", [](TWindow& w) { Sleep(1); return Shown(w, 21, 21); }},
+        {"synchronous sound", [](TWindow& w) { sndPlaySound(Wave, SND_SYNC | SND_MEMORY); return Shown(w, 21, 21); }},
+        {"message box",
+         [](TWindow& w) {
+             unsigned seen = 0;
+             const TMessageBoxHook previous =
+                 SetMessageBoxHook([&](const TMessageBoxCall&) { seen = Shown(w, 21, 21); return IDOK; });
+             MessageBox(nullptr, "text", "caption", MB_OK);
+             SetMessageBoxHook(previous);
+             return seen;
+         }},
+        {"modal dialog",
+         [](TWindow& w) {
+             unsigned seen = 0;
+             testsupport::WhenModal([&](TDialog& d) { seen = Shown(w, 21, 21); d.CloseWindow(IDCANCEL); });
+             TDialog(nullptr, 4302).Execute();
+             return seen;
+         }},
+    };
+    for (const Pause& pause : pauses) {
+        TBufferedWindow w;
+        ASSERT_TRUE(w.Create());
+        testsupport::PumpEvents();
+        Square(w, 20, 20, 0xc00000u);
+        ASSERT_EQ(Shown(w, 21, 21), 0x336699u) << pause.name << ": not before the pause";
+        EXPECT_EQ(pause.shownDuring(w), 0xc00000u) << pause.name;
+    }
+    UnregisterDialogTemplate(4302);
 }
 
 TEST(ClientDC, AWindowThatIsGoneDrawsNothing)

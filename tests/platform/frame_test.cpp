@@ -151,6 +151,7 @@ TEST_F(FrameTest, AChildWithADialogFrameHasItsClientInsideThreePixels)
     source.SelectObject(white);
     TClientDC dc(*Board);
     dc.BitBlt(0, 0, 1, 1, source, 0, 0, SRCCOPY);
+    testsupport::PumpEvents();  // on screen once the event loop is back
     QWidget* top = Frame->GetWidget();
     const QImage screen = top->screen()->grabWindow(top->winId()).toImage();
     const QPoint origin = Board->GetWidget()->mapTo(top, QPoint(0, 0));
