@@ -227,9 +227,18 @@ void TWindowImpl::PaintWidget(QWidget* widget, const QRegion& updateRegion)
             // rectangle, and smoothing samples only inside it, which would leave
             // seams where rectangles meet.
             const int ratio = KeptImage->Ratio();
-            const QRect local = need.translated(-client.topLeft());
-            p.drawImage(QRectF(need), KeptImage->Image(),
-                        QRectF(local.x() * ratio, local.y() * ratio, local.width() * ratio, local.height() * ratio));
+            // Rectangle by rectangle, in bands of a few cells: the toolkit
+            // hands a copy of more than about a hundred rows to a pool of
+            // threads, whose wake-ups cost more than the copy of a move.
+            constexpr int Band = 80;
+            for (const QRect& part : updateRegion & need)
+                for (int top = part.top(); top <= part.bottom(); top += Band) {
+                    const QRect band(part.left(), top, part.width(), std::min(Band, part.bottom() + 1 - top));
+                    const QRect local = band.translated(-client.topLeft());
+                    p.drawImage(QRectF(band), KeptImage->Image(),
+                                QRectF(local.x() * ratio, local.y() * ratio, local.width() * ratio,
+                                       local.height() * ratio));
+                }
         }
     }
     const int b = BorderWidth();

@@ -36,6 +36,7 @@ cpu() { awk '{print $14 + $15}' "/proc/$1/stat"; }
 g=0
 while [ $g -lt "$games" ]; do
     s=$((seed + g))
+    rm -f "$work/display"
     Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3> "$work/display" 2>/dev/null &
     xpid=$!
     while [ ! -s "$work/display" ]; do sleep 0.1; done
