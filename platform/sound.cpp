@@ -12,7 +12,7 @@
 
 #include "platform/regular_file.h"
 #include "platform/resources.h"
-#include "platform/screen_flush.h"
+#include "platform/pause_hook.h"
 
 namespace {
 
@@ -349,7 +349,7 @@ int sndPlaySound(const void* sound, unsigned flags)
     // A synchronous sound holds the thread: what was drawn before it is seen
     // while it plays.
     if (sound && !(flags & SND_ASYNC))
-        ShowWhatIsDrawn();
+        BeforePause();
     if (IsRecordingSoundSinkInstalled())
         return PlayOnSink(sound, flags, image, wave);
     return PlayOnDevice(sound, flags, wave);

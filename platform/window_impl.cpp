@@ -8,6 +8,7 @@
 
 #include "platform/dc.h"
 #include "platform/edge_painter.h"
+#include "platform/pause_hook.h"
 #include "platform/pixel_ratio.h"
 #include "platform/screen_flush.h"
 #include "platform/system_metrics.h"
@@ -67,6 +68,7 @@ TWindow* TWindowImpl::FromWidget(const QWidget* w)
 
 void TWindowImpl::AllocateHandle()
 {
+    PauseHook = &ShowWhatIsDrawn;
     Handle = NextHandle++;
     Live()[Handle] = Owner;
 }
