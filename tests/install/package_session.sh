@@ -3,11 +3,15 @@
 #   sh package_session.sh LAUNCHER HOME GAME_LOG
 set -u
 launcher=$1 home=$2 log=$3
+# Under the sanitizer build, the system libraries' lifetime allocations are
+# not the game's leaks (the same list as the end-to-end run's).
+suppressions=$(cd "$(dirname "$0")/../../scripts" && pwd)/lsan.supp
 pid=
 trap 'kill $pid 2>/dev/null || true' EXIT
 fail() { echo "package: $*" >&2; exit 1; }
 start() {
-    env -u XDG_DATA_HOME -u XDG_CONFIG_HOME HOME="$home" SDL_AUDIODRIVER=dummy "$launcher" >> "$log" 2>&1 &
+    env -u XDG_DATA_HOME -u XDG_CONFIG_HOME HOME="$home" SDL_AUDIODRIVER=dummy \
+        LSAN_OPTIONS="suppressions=$suppressions:print_suppressions=0" "$launcher" >> "$log" 2>&1 &
     pid=$!
 }
 # Looks again every half second: a search that meets a window being destroyed
