@@ -177,8 +177,9 @@ void TWindowImpl::MakeSurface()
 
 void TWindowImpl::MarkChanged(const TRect& clientRect)
 {
-    // What Paint draws goes on screen with the paint event itself.
-    if (InPaint || !Widget)
+    // What Paint draws goes on screen with the paint event itself, and a
+    // hidden window is painted whole when it shows.
+    if (InPaint || !Widget || !Widget->isVisible())
         return;
     const QRect client = ClientArea();
     const QRect r = QRect(clientRect.left, clientRect.top, clientRect.Width(), clientRect.Height())
