@@ -1,11 +1,11 @@
 #!/bin/sh
 # End-to-end check of the real game on an X display (Xvfb): the main window
 # shows at its size, the Start button starts a game whose first lumos appear,
-# and the menu's quit command ends the program. Run once without a window
-# manager and once under openbox, where the frame must also refuse to be
-# maximized, resized or put in full screen; and under openbox at scale 2, where
-# the board must show its 2x art and an about box opens. Screenshots go to the
-# output folder.
+# the menus answer Left, Right and Escape, and the menu's quit command ends the
+# program. Run once without a window manager and once under openbox, where the
+# frame must also refuse to be maximized, resized or put in full screen; and
+# under openbox at scale 2, where the board must show its 2x art and an about
+# box opens. Screenshots go to the output folder.
 #   sh scripts/e2e.sh [BUILD_DIR] [OUTPUT_DIR]
 set -e
 cd "$(dirname "$0")/.."

@@ -143,6 +143,29 @@ if [ "$wm" = openbox ]; then
     esac
 fi
 
+# Menus by keyboard: Alt+G opens the Game menu, Right moves to the Help menu,
+# Left back, Escape closes. The open menu is the game's one mapped pop-up.
+open_menu_x() {
+    for p in $(xwininfo -root -children | awk '/"quorvane": \("quorvane"/ {print $1}'); do
+        xwininfo -id "$p" | awk '/Absolute upper-left X/ {x=$4} /Map State: IsViewable/ {v=1} END {if (v) print x}'
+    done
+}
+xdotool key --window "$win" alt+g
+sleep 0.5
+game_x=$(open_menu_x)
+xdotool key Right
+sleep 0.5
+help_x=$(open_menu_x)
+shot menu-right
+xdotool key Left
+sleep 0.5
+back_x=$(open_menu_x)
+xdotool key Escape
+sleep 0.5
+[ -n "$game_x" ] && [ -n "$help_x" ] && [ "$help_x" -gt "$game_x" ] && [ "$back_x" = "$game_x" ] &&
+    [ -z "$(open_menu_x)" ] ||
+    fail "menu keys: Game menu at '$game_x', after Right at '$help_x', after Left at '$back_x', after Escape at '$(open_menu_x)'"
+
 # Game menu, Quit: the program ends at once, with exit code 0.
 xdotool key --window "$win" alt+g
 sleep 0.5
