@@ -13,7 +13,6 @@
 // per message. What a delivered message drew goes on screen when its handler
 // returns to the loop.
 
-#include <cstddef>
 #include <cstdint>
 #include <deque>
 
@@ -28,7 +27,6 @@ public:
     void Post(std::uintptr_t window, UINT msg, WPARAM wParam, LPARAM lParam);
     void Hold();
     void Release();
-    std::size_t Pending() const { return Queue.size(); }
     // Delivers the first message, if any and not held; called by the toolkit
     // when the timer with that id fires.
     void DeliverOne(int timerId);
