@@ -1,12 +1,12 @@
 #pragma once
 
-// Test hook: InstallRecordingSoundSink() is the one call the test main makes
-// before any test runs. From then on no sound reaches the audio device; every
-// request is kept (see RecordedSounds) and durations run on a simulated clock.
+// Sounds of the game: sndPlaySound plays a RIFF WAVE image on the audio device
+// (platform/sound_device.h), or on the recording sink once a test has
+// installed it (platform/sound_sink.h).
 
-#include <cstdint>
+#include <chrono>
+#include <functional>
 #include <string>
-#include <vector>
 
 // sndPlaySound flags, with their Windows values.
 constexpr unsigned SND_SYNC = 0x0000;       // return when the sound has ended
@@ -20,8 +20,9 @@ constexpr unsigned SND_NOSTOP = 0x0010;     // do nothing (return false) while a
 // file. A new sound stops the one playing, unless SND_NOSTOP is given. A null
 // sound stops whatever plays. Returns nonzero when the sound was played (or
 // stopped); zero for data that is not a valid PCM wave, for a sound skipped by
-// SND_NOSTOP, and when there is no audio device: then nothing plays and the
-// call returns at once, as on a machine without a sound card.
+// SND_NOSTOP, and when there is no audio device or its sound server has gone
+// away: then nothing plays and the call returns at once, as on a machine
+// without a sound card.
 // PCM 8-bit unsigned or 16-bit signed, mono or stereo, at any rate.
 int sndPlaySound(const void* sound, unsigned flags);
 
@@ -32,36 +33,14 @@ bool IsSoundPlaying();
 // it again. The application calls it on the way out.
 void CloseSoundDevice();
 
-// --- the recording sink, for tests ---
-
-// One request to sndPlaySound, as the recording sink saw it.
-struct TSoundRequest {
-    const void* Sound = nullptr;  // the pointer passed in
-    std::string Name;             // the resource's name ("IDWAV_LUMOSET"), the file name, or ""
+// One call of sndPlaySound, told to the hook below once it has returned.
+struct TSoundCall {
+    std::string Name;  // the resource's name ("IDWAV_LUMOSET"), the file name, or ""
     unsigned Flags = 0;
-    bool Played = false;          // true when it would have played (or stopped, for a null sound)
-    unsigned DurationMs = 0;      // the wave's length, 0 when it is not a valid wave
+    int Result = 0;    // what the call returned
+    std::chrono::steady_clock::time_point Called, Returned;
 };
 
-// Installs the sink (again, harmlessly, when it is installed) and clears it.
-void InstallRecordingSoundSink();
-// Back to the audio device, for the tests of the device itself.
-void RemoveRecordingSoundSink();
-bool IsRecordingSoundSinkInstalled();
-
-// The requests since installation or the last ClearRecordedSounds, in order.
-std::vector<TSoundRequest> RecordedSounds();
-// Forgets the requests and stops the simulated sound.
-void ClearRecordedSounds();
-
-// The sink's clock, in milliseconds: real time plus the length of every
-// synchronous sound, which the sink adds instead of waiting for it, so that a
-// test sees a synchronous sound end by the time the call returns without
-// spending the time. AdvanceSoundClock moves it on by hand (an asynchronous
-// sound ends when the clock passes its end).
-std::int64_t SoundClockMs();
-void AdvanceSoundClock(unsigned ms);
-
-// When on, the sink's synchronous requests really block for the sound's
-// length, for tests that time the caller. Off at installation.
-void SetRecordingSinkWaits(bool wait);
+// Test hook: the end-to-end check of the game logs every call, to compare
+// with what a sound server played. An empty hook (the default) hears nothing.
+void SetSoundCallHook(std::function<void(const TSoundCall&)> hook);

@@ -28,7 +28,7 @@
 #include "board/game_area.h"
 #include "platform/bitmap.h"
 #include "platform/decorated_frame.h"
-#include "platform/sound.h"
+#include "platform/sound_sink.h"
 #include "rules/dispatcher.h"
 #include "screen/work_zone.h"
 #include "tests/support/high_score_file.h"

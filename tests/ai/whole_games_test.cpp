@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/sound.h"
+#include "platform/sound_sink.h"
 #include "tests/ai/whole_games.h"
 #include "tests/board/game_harness.h"
 

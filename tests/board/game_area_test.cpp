@@ -7,7 +7,7 @@
 #include "board/game_area.h"
 #include "board/lumo_cell.h"
 #include "platform/decorated_frame.h"
-#include "platform/sound.h"
+#include "platform/sound_sink.h"
 #include "tests/board/board_fixture.h"
 #include "tests/board/game_harness.h"
 

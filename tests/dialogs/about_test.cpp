@@ -9,6 +9,7 @@
 #include "dialogs/dialog_ids.h"
 #include "dialogs/splash.h"
 #include "platform/sound.h"
+#include "platform/sound_sink.h"
 #include "tests/dialogs/dialog_fixture.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include "platform/decorated_frame.h"
 #include "platform/dialog.h"
 #include "platform/registry.h"
-#include "platform/sound.h"
+#include "platform/sound_sink.h"
 #include "platform/system_metrics.h"
 #include "resources/templates/game_dialog_templates.h"
 #include "rules/dispatcher.h"

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "platform/sound.h"
+#include "platform/sound_sink.h"
 #include "tests/fuzz/fuzz_folder.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)

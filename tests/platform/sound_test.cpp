@@ -1,5 +1,6 @@
 #include "platform/resources.h"
 #include "platform/sound.h"
+#include "platform/sound_sink.h"
 
 #include <gtest/gtest.h>
 

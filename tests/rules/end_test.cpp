@@ -12,7 +12,7 @@
 #include "app/high_score_table.h"
 #include "board/game_area.h"
 #include "platform/calendar_time.h"
-#include "platform/sound.h"
+#include "platform/sound_sink.h"
 #include "rules/dispatcher.h"
 #include "screen/work_zone.h"
 #include "tests/board/game_harness.h"

@@ -3,7 +3,7 @@
 #include "board/choice.h"
 #include "board/game_area.h"
 #include "board/lumo_cell.h"
-#include "platform/sound.h"
+#include "platform/sound_sink.h"
 #include "rules/dispatcher.h"
 #include "tests/board/board_fixture.h"
 #include "tests/board/game_harness.h"

@@ -13,6 +13,7 @@
 #include "platform/decorated_frame.h"
 #include "platform/memory_dc.h"
 #include "platform/sound.h"
+#include "platform/sound_sink.h"
 #include "rules/dispatcher.h"
 #include "screen/work_zone.h"
 #include "tests/board/board_fixture.h"

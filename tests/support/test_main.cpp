@@ -13,7 +13,7 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/sound.h"
+#include "platform/sound_sink.h"
 #include "platform/system_metrics.h"
 #include "tests/support/gui_helpers.h"
 #include "tests/support/message_box_recorder.h"

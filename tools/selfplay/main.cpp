@@ -9,7 +9,7 @@
 #include <string>
 
 #include "platform/application.h"
-#include "platform/sound.h"
+#include "platform/sound_sink.h"
 #include "tools/selfplay/selfplay_applic.h"
 #include "tools/selfplay/selfplay_options.h"
 

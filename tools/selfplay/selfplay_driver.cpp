@@ -5,7 +5,7 @@
 #include "board/game_area.h"
 #include "platform/application.h"
 #include "platform/calendar_time.h"
-#include "platform/sound.h"
+#include "platform/sound_sink.h"
 #include "rules/dispatcher.h"
 #include "screen/work_zone.h"
 
