@@ -1,11 +1,13 @@
 // The program's entry point.
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
 #include "app/lumo_applic.h"
 #include "platform/message_box.h"
+#include "platform/sound.h"
 #include "resources/templates/game_dialog_templates.h"
 
 namespace {
@@ -30,6 +32,30 @@ void LogMessageBoxesIfAsked()
     });
 }
 
+// The end-to-end check of the sound compares what a sound server played with
+// what the game asked for: with QUORVANE_SOUND_LOG naming a file, every call
+// of sndPlaySound is appended there as one line: the monotonic clock in
+// microseconds when it was made and when it returned, its flags, its result
+// and the sound's name.
+void LogSoundsIfAsked()
+{
+    const char* log = std::getenv("QUORVANE_SOUND_LOG");
+    if (!log || !*log)
+        return;
+    const std::string path = log;
+    SetSoundCallHook([path](const TSoundCall& call) {
+        using std::chrono::microseconds;
+        auto us = [](std::chrono::steady_clock::time_point t) {
+            return static_cast<long long>(std::chrono::duration_cast<microseconds>(t.time_since_epoch()).count());
+        };
+        if (std::FILE* file = std::fopen(path.c_str(), "ab")) {
+            std::fprintf(file, "%lld %lld %u %d %s\n", us(call.Called), us(call.Returned), call.Flags, call.Result,
+                         call.Name.c_str());
+            std::fclose(file);
+        }
+    });
+}
+
 }  // namespace
 
 // Makes the application object, runs it and hands back its exit code.
@@ -45,6 +71,7 @@ int main(int argc, char** argv)
 {
     TApplication::SetArguments(argc, argv);
     LogMessageBoxesIfAsked();
+    LogSoundsIfAsked();
     // The dialog layouts are the program's resources: known before the first
     // dialog, the language dialog of a first start.
     RegisterGameDialogTemplates();

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include <SDL.h>
+#include <alsa/asoundlib.h>
 
 #include "platform/sound.h"
 
@@ -27,7 +28,7 @@ constexpr std::uint8_t Silence = 0x80;
 constexpr milliseconds StallMargin(2000);
 // While a synchronous sound plays, the device is looked at this often, so a
 // sound server that goes away ends the wait at once instead of after the sound.
-constexpr milliseconds LossCheck(50);
+constexpr milliseconds LossCheck(20);
 
 // The wave's samples in the device's format.
 std::optional<std::vector<std::uint8_t>> DeviceSamples(const TWave& wave)
@@ -49,6 +50,11 @@ std::optional<std::vector<std::uint8_t>> DeviceSamples(const TWave& wave)
     samples.resize(static_cast<std::size_t>(convert.len_cvt));
     return samples;
 }
+
+// ALSA reports a missing sound card on standard error, line after line, when
+// SDL looks for a device on a machine without one; the game says nothing
+// about sound to the player, and without a device it simply plays silently.
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
 
 }  // namespace
 
@@ -86,6 +92,7 @@ bool TSoundDevice::Open()
     // SDL would otherwise take SIGINT and SIGTERM from the program.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Quorvane");
+    snd_lib_error_set_handler(&IgnoreAlsaError);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         return false;
     SDL_AudioSpec want{};

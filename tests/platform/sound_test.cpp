@@ -233,6 +233,30 @@ TEST_F(SoundSinkTest, OtherPcmFormatsPlayForTheirLength)
     }
 }
 
+TEST_F(SoundSinkTest, CallHookHearsEachCallWithItsTimes)
+{
+    std::vector<TSoundCall> calls;
+    SetSoundCallHook([&](const TSoundCall& call) { calls.push_back(call); });
+    SetRecordingSinkWaits(true);
+    TResource text = FindResource("IDTXT_SMALL");
+    Bytes wave = Wave(200);
+    Play(wave, SND_SYNC);
+    Play(wave, SND_ASYNC);
+    sndPlaySound(text.Data, SND_MEMORY | SND_ASYNC);
+    SetSoundCallHook({});
+    Play(wave, SND_ASYNC);
+
+    ASSERT_EQ(calls.size(), 3u) << "an empty hook hears nothing";
+    EXPECT_EQ(calls[0].Flags, SND_MEMORY | SND_NODEFAULT);
+    EXPECT_EQ(calls[0].Result, 1);
+    EXPECT_GE(calls[0].Returned - calls[0].Called, milliseconds(200)) << "the synchronous call spans its sound";
+    EXPECT_LT(calls[1].Returned - calls[1].Called, milliseconds(200));
+    EXPECT_EQ(calls[1].Flags, SND_MEMORY | SND_NODEFAULT | SND_ASYNC);
+    EXPECT_GE(calls[1].Called, calls[0].Returned);
+    EXPECT_EQ(calls[2].Name, "IDTXT_SMALL");
+    EXPECT_EQ(calls[2].Result, 0);
+}
+
 // --- on SDL's dummy audio device, which consumes samples in real time ---
 
 class SoundDeviceTest : public ::testing::Test {

@@ -1,0 +1,282 @@
+// Compares what a sound server played with what the game asked for.
+//   e2e_sound_check RECORDING BASE LOG WAVE_DIR [ABSENT_WAVE...]
+// RECORDING is the server's monitor as raw 16-bit mono at 22050 Hz, BASE the
+// time its first sample was heard (e2e_stamped_capture), LOG the game's sound
+// log (QUORVANE_SOUND_LOG), WAVE_DIR the generated NAME.wav files. Checks that
+// the waves found in the recording are, in order, exactly the sounds the game
+// played (plus none of the ABSENT_WAVEs), that a synchronous call held the game
+// until its sound had ended while an asynchronous one came back before, and
+// how long each sound took from the call to its first sample on the server.
+// Prints one line per sound and the latency figures; exit status 1 on a fault.
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/sound.h"
+#include "platform/wave_parser.h"
+#include "tests/e2e/wave_matcher.h"
+
+namespace {
+
+constexpr double Rate = 22050;
+
+// A wave is found by its first 80 ms (or the whole of a shorter one): that is
+// what the player hears first and where the latency is measured, and a loaded
+// machine can starve the game's stream for a buffer in the middle of a long
+// sound, which shifts its tail (the score of the whole wave is printed too).
+constexpr double HeadSeconds = 0.08;
+
+// Through our own server and its null sink the samples arrive as the game
+// wrote them (8-bit to 16-bit is a shift, no resampling, full volume), so a
+// played wave scores 1.000, and 0.98 for the first sound after the device
+// opened, whose very start the stream may shave. The heads of different waves
+// of ours score well below 0.9 against each other (measured at every run) and
+// a sound cut short by the next one loses its tail and falls below. 0.95 lies
+// between.
+constexpr double MatchThreshold = 0.95;
+constexpr double CrossTalkLimit = 0.9;
+
+// Latency bounds for a machine shared with a parallel build and test run:
+// the figure we aim at is under 50 ms, but a loaded machine may hold the
+// audio thread or the server for a few hundred. These catch a sound that
+// starts a buffer of seconds late or never, not a slow scheduler.
+constexpr double MedianLatencyLimitMs = 250;
+constexpr double MaxLatencyLimitMs = 1500;
+
+struct TCall {
+    long long Called = 0, Returned = 0;  // microseconds
+    unsigned Flags = 0;
+    int Result = 0;
+    std::string Name;
+};
+
+struct THeard {
+    std::string Name;
+    TWaveMatch Match;
+};
+
+int Faults = 0;
+
+void Fault(const std::string& what)
+{
+    std::printf("FAULT: %s\n", what.c_str());
+    ++Faults;
+}
+
+std::vector<char> ReadFile(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+std::vector<double> LoadWave(const std::string& path)
+{
+    const std::vector<char> bytes = ReadFile(path);
+    const auto wave = ParseWave(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+    std::vector<double> samples;
+    if (!wave || wave->Channels != 1 || wave->Rate != Rate)
+        return samples;
+    if (wave->Bits == 8) {
+        for (std::uint32_t i = 0; i < wave->Bytes; ++i)
+            samples.push_back((wave->Samples[i] - 128.0) * 256.0);
+    } else {
+        for (std::uint32_t i = 0; i + 1 < wave->Bytes; i += 2)
+            samples.push_back(static_cast<std::int16_t>(wave->Samples[i] | (wave->Samples[i + 1] << 8)));
+    }
+    return samples;
+}
+
+std::vector<double> Head(const std::vector<double>& wave)
+{
+    const std::size_t n = std::min(wave.size(), static_cast<std::size_t>(HeadSeconds * Rate));
+    return {wave.begin(), wave.begin() + static_cast<std::ptrdiff_t>(n)};
+}
+
+// The cosine between the whole wave and the recording from sample at.
+double WholeScore(const std::vector<double>& recording, const std::vector<double>& wave, std::size_t at)
+{
+    double dot = 0, waveEnergy = 0, energy = 0;
+    for (std::size_t j = 0; j < wave.size() && at + j < recording.size(); ++j) {
+        dot += wave[j] * recording[at + j];
+        waveEnergy += wave[j] * wave[j];
+        energy += recording[at + j] * recording[at + j];
+    }
+    return energy > 0 && waveEnergy > 0 ? dot / std::sqrt(energy * waveEnergy) : 0;
+}
+
+std::vector<double> LoadRecording(const std::string& path)
+{
+    const std::vector<char> bytes = ReadFile(path);
+    std::vector<double> samples(bytes.size() / 2);
+    for (std::size_t i = 0; i < samples.size(); ++i)
+        samples[i] = static_cast<std::int16_t>(static_cast<std::uint8_t>(bytes[2 * i]) |
+                                               (static_cast<std::uint8_t>(bytes[2 * i + 1]) << 8));
+    return samples;
+}
+
+// The calls that played a named sound, in order.
+std::vector<TCall> PlayedCalls(const std::string& path)
+{
+    std::vector<TCall> calls;
+    std::ifstream file(path);
+    for (std::string line; std::getline(file, line);) {
+        std::istringstream fields(line);
+        TCall call;
+        fields >> call.Called >> call.Returned >> call.Flags >> call.Result >> call.Name;
+        if (fields && call.Result && !call.Name.empty())
+            calls.push_back(call);
+    }
+    return calls;
+}
+
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+std::string Sequence(const std::vector<std::string>& names)
+{
+    std::string all;
+    for (const std::string& name : names)
+        all += (all.empty() ? "" : " ") + name;
+    return all;
+}
+
+// The head of every wave must score below the limit against every other
+// wave, or the threshold could not tell them apart.
+void CheckCrossTalk(const std::map<std::string, std::vector<double>>& waves)
+{
+    double worst = 0;
+    std::string pair;
+    for (const auto& [name, wave] : waves) {
+        std::vector<double> padded(wave.size() + 2 * 22050, 0.0);
+        std::copy(wave.begin(), wave.end(), padded.begin() + 22050);
+        TWaveMatcher matcher(padded);
+        for (const auto& [other, otherWave] : waves) {
+            if (other == name)
+                continue;
+            for (double score : matcher.Scores(Head(otherWave)))
+                if (score > worst) {
+                    worst = score;
+                    pair = other + " in " + name;
+                }
+        }
+    }
+    std::printf("highest score between different waves: %.3f (%s)\n", worst, pair.c_str());
+    if (worst >= CrossTalkLimit)
+        Fault("two waves are too alike for the match threshold");
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 5) {
+        std::fprintf(stderr, "usage: %s RECORDING BASE LOG WAVE_DIR [ABSENT_WAVE...]\n", argv[0]);
+        return 2;
+    }
+    const std::vector<double> recording = LoadRecording(argv[1]);
+    long long base = 0;
+    std::ifstream(argv[2]) >> base;
+    const std::vector<TCall> calls = PlayedCalls(argv[3]);
+    const std::string waveDir = argv[4];
+
+    std::set<std::string> names;
+    for (const TCall& call : calls)
+        names.insert(call.Name);
+    for (int i = 5; i < argc; ++i)
+        names.insert(argv[i]);
+    std::map<std::string, std::vector<double>> waves;
+    for (const std::string& name : names) {
+        waves[name] = LoadWave(waveDir + "/" + name + ".wav");
+        if (waves[name].empty()) {
+            std::printf("FAULT: no wave %s/%s.wav\n", waveDir.c_str(), name.c_str());
+            return 1;
+        }
+    }
+    std::printf("recording: %.1f s, %zu sounds played by the game\n", recording.size() / Rate, calls.size());
+    if (recording.empty() || base == 0) {
+        std::printf("FAULT: no recording\n");
+        return 1;
+    }
+    CheckCrossTalk(waves);
+
+    const TWaveMatcher matcher(recording);
+    std::vector<THeard> heard;
+    for (const auto& [name, wave] : waves)
+        for (const TWaveMatch& match : matcher.Find(Head(wave), MatchThreshold))
+            heard.push_back({name, match});
+    std::sort(heard.begin(), heard.end(), [](const THeard& a, const THeard& b) { return a.Match.At < b.Match.At; });
+
+    std::vector<std::string> asked, found;
+    for (const TCall& call : calls)
+        asked.push_back(call.Name);
+    for (const THeard& h : heard)
+        found.push_back(h.Name);
+    if (asked != found) {
+        Fault("the recording does not hold the sounds the game played");
+        std::printf("  played: %s\n  heard:  %s\n", Sequence(asked).c_str(), Sequence(found).c_str());
+        // What each played sound scored at best in the second and a half after its call.
+        for (const TCall& call : calls) {
+            const std::vector<double> scores = matcher.Scores(Head(waves[call.Name]));
+            const double from = std::max(0.0, (call.Called - base) * Rate / 1e6);
+            double best = 0, at = 0;
+            for (std::size_t k = static_cast<std::size_t>(from); k < scores.size() && k < from + 1.5 * Rate; ++k)
+                if (scores[k] > best) {
+                    best = scores[k];
+                    at = k / Rate;
+                }
+            std::printf("  %-20s best %.3f at %.3f s\n", call.Name.c_str(), best, at);
+        }
+        return 1;
+    }
+
+    std::vector<double> latencies;
+    for (std::size_t i = 0; i < calls.size(); ++i) {
+        const TCall& call = calls[i];
+        const std::vector<double>& wave = waves[call.Name];
+        const double lengthMs = wave.size() * 1000 / Rate;
+        const double heardUs = base + heard[i].Match.At * 1e6 / Rate;
+        const double latencyMs = (heardUs - call.Called) / 1000;
+        const double heldMs = (call.Returned - call.Called) / 1000.0;
+        const bool sync = !(call.Flags & SND_ASYNC);
+        latencies.push_back(latencyMs);
+        std::printf("%-20s %s at %7.3f s  score %.3f (whole %.3f)  latency %6.1f ms  call %6.1f ms for a %4.0f ms wave\n",
+                    call.Name.c_str(), sync ? "sync " : "async", heard[i].Match.At / Rate, heard[i].Match.Score,
+                    WholeScore(recording, wave, heard[i].Match.At), latencyMs, heldMs, lengthMs);
+        // A sound cannot be heard before it was asked for: a guard on the time
+        // base, less the null sink's 10 ms latency, which it renders ahead.
+        if (latencyMs < -20)
+            Fault(call.Name + " heard before it was asked for");
+        if (latencyMs > MaxLatencyLimitMs)
+            Fault(call.Name + " started too late");
+        if (sync && heldMs < lengthMs - 1)
+            Fault(call.Name + " is synchronous but the call returned before its sound had ended");
+        if (!sync && heldMs >= lengthMs)
+            Fault(call.Name + " is asynchronous but the call held the game for its length");
+        // What the game did after a synchronous sound, the next sound included,
+        // comes after that sound: on the server the next one starts once it is over.
+        if (sync && i + 1 < calls.size() && heard[i + 1].Match.At + 2 * Rate / 1000 < heard[i].Match.At + wave.size())
+            Fault(calls[i + 1].Name + " started while the synchronous " + call.Name + " still played");
+    }
+    if (!latencies.empty()) {
+        const double median = Median(latencies);
+        const double max = *std::max_element(latencies.begin(), latencies.end());
+        std::printf("latency from the call to the first sample on the server: median %.1f ms, max %.1f ms over %zu sounds\n",
+                    median, max, latencies.size());
+        if (median > MedianLatencyLimitMs)
+            Fault("the median latency is too high");
+    }
+    return Faults ? 1 : 0;
+}
