@@ -54,7 +54,7 @@ start_server() {
 
 # The null sink's monitor, 16-bit mono at the game's rate, into $work/NAME.raw
 # with its time base in $work/NAME.base. The recorder asks for 10 ms, so the
-# sink runs at that latency and not its idle default of seconds.
+# sink runs at that latency and not its idle default of two seconds.
 start_recording() {
     recording=$1
     mkfifo "$work/$recording.fifo"
@@ -63,11 +63,13 @@ start_recording() {
     parec --server="unix:$sock" --device=quorvane.monitor --format=s16le --rate=22050 --channels=1 \
         --latency-msec=10 --raw > "$work/$recording.fifo" 2>> "$work/pulse.log" &
     recorder=$!
+    # Until the recorder came, the idle sink rendered seconds ahead; the
+    # recording flows once it has caught up, and the game starts after that.
     for i in $(seq 1 100); do
-        [ -n "$(pactl --server="unix:$sock" list short source-outputs 2>/dev/null)" ] && return 0
+        [ "$(stat -c %s "$work/$recording.raw" 2>/dev/null || echo 0)" -ge 22050 ] && return 0
         sleep 0.2
     done
-    fail "the recorder did not connect"
+    fail "the recording did not start"
 }
 
 stop_recording() {
@@ -284,8 +286,7 @@ about_box
 quit_game
 stop_recording
 grep -q IDWAV_LUMO "$work/off.sounds" && fail "a board sound was asked for with sounds off"
-"$check" "$work/off.raw" "$work/off.base" "$work/off.sounds" "$waves" IDWAV_LUMOSET IDWAV_LUMODEL IDWAV_LUMOOWNERSET \
-    > "$out/off.txt" || { cat "$out/off.txt" >&2; fail "the recording does not match"; }
+"$check" "$work/off.raw" "$work/off.base" "$work/off.sounds" "$waves" > "$out/off.txt" || { cat "$out/off.txt" >&2; fail "the recording does not match"; }
 cat "$out/off.txt"
 
 echo "e2e sound: passed"

@@ -1,10 +1,10 @@
 // Compares what a sound server played with what the game asked for.
-//   e2e_sound_check RECORDING BASE LOG WAVE_DIR [ABSENT_WAVE...]
+//   e2e_sound_check RECORDING BASE LOG WAVE_DIR
 // RECORDING is the server's monitor as raw 16-bit mono at 22050 Hz, BASE the
 // time its first sample was heard (e2e_stamped_capture), LOG the game's sound
-// log (QUORVANE_SOUND_LOG), WAVE_DIR the generated NAME.wav files. Checks that
-// the waves found in the recording are, in order, exactly the sounds the game
-// played (plus none of the ABSENT_WAVEs), that a synchronous call held the game
+// log (QUORVANE_SOUND_LOG), WAVE_DIR the generated IDWAV_*.wav files. Checks
+// that the waves found in the recording are, in order, exactly the sounds the
+// game played, that a synchronous call held the game
 // until its sound had ended while an asynchronous one came back before, and
 // how long each sound took from the call to its first sample on the server.
 // Prints one line per sound and the latency figures; exit status 1 on a fault.
@@ -13,10 +13,10 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
-#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -182,8 +182,8 @@ void CheckCrossTalk(const std::map<std::string, std::vector<double>>& waves)
 
 int main(int argc, char** argv)
 {
-    if (argc < 5) {
-        std::fprintf(stderr, "usage: %s RECORDING BASE LOG WAVE_DIR [ABSENT_WAVE...]\n", argv[0]);
+    if (argc != 5) {
+        std::fprintf(stderr, "usage: %s RECORDING BASE LOG WAVE_DIR\n", argv[0]);
         return 2;
     }
     const std::vector<double> recording = LoadRecording(argv[1]);
@@ -192,19 +192,19 @@ int main(int argc, char** argv)
     const std::vector<TCall> calls = PlayedCalls(argv[3]);
     const std::string waveDir = argv[4];
 
-    std::set<std::string> names;
-    for (const TCall& call : calls)
-        names.insert(call.Name);
-    for (int i = 5; i < argc; ++i)
-        names.insert(argv[i]);
+    // Every wave of the game is looked for, so a sound heard that the game did
+    // not play is found as surely as one played and not heard.
     std::map<std::string, std::vector<double>> waves;
-    for (const std::string& name : names) {
-        waves[name] = LoadWave(waveDir + "/" + name + ".wav");
-        if (waves[name].empty()) {
-            std::printf("FAULT: no wave %s/%s.wav\n", waveDir.c_str(), name.c_str());
+    for (const auto& entry : std::filesystem::directory_iterator(waveDir)) {
+        const std::string file = entry.path().filename().string();
+        if (file.starts_with("IDWAV_") && file.ends_with(".wav"))
+            waves[file.substr(0, file.size() - 4)] = LoadWave(entry.path().string());
+    }
+    for (const TCall& call : calls)
+        if (waves[call.Name].empty()) {
+            std::printf("FAULT: no wave %s/%s.wav\n", waveDir.c_str(), call.Name.c_str());
             return 1;
         }
-    }
     std::printf("recording: %.1f s, %zu sounds played by the game\n", recording.size() / Rate, calls.size());
     if (recording.empty() || base == 0) {
         std::printf("FAULT: no recording\n");
@@ -263,8 +263,12 @@ int main(int argc, char** argv)
             Fault(call.Name + " started too late");
         if (sync && heldMs < lengthMs - 1)
             Fault(call.Name + " is synchronous but the call returned before its sound had ended");
-        if (!sync && heldMs >= lengthMs)
-            Fault(call.Name + " is asynchronous but the call held the game for its length");
+        // An asynchronous call is back before its sound could have ended. The
+        // first call of a run also opens the device and connects to the
+        // server; it is held to being back within the first half of its sound.
+        const bool held = i == 0 ? call.Returned >= heardUs + lengthMs * 500 : heldMs >= lengthMs;
+        if (!sync && held)
+            Fault(call.Name + " is asynchronous but the call held the game for its sound");
         // What the game did after a synchronous sound, the next sound included,
         // comes after that sound: on the server the next one starts once it is over.
         if (sync && i + 1 < calls.size() && heard[i + 1].Match.At + 2 * Rate / 1000 < heard[i].Match.At + wave.size())
