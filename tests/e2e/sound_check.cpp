@@ -29,19 +29,24 @@ namespace {
 
 constexpr double Rate = 22050;
 
-// A wave is found by its first 80 ms (or the whole of a shorter one): that is
-// what the player hears first and where the latency is measured, and a loaded
-// machine can starve the game's stream for a buffer in the middle of a long
-// sound, which shifts its tail (the score of the whole wave is printed too).
-constexpr double HeadSeconds = 0.08;
+// A wave is found by its head, the first 160 ms (or the whole of a shorter
+// one): that is what the player hears first and where the latency is measured.
+// The head is looked for in two halves, each on its own: a loaded machine can
+// starve the game's stream for a buffer, and the silence the server then
+// inserts shifts what follows, so one half may fail where the other holds. A
+// wave found by its second half only is placed a half before it (late by the
+// gap, if anything). The score of the whole wave is printed beside.
+constexpr double HeadSeconds = 0.16;
+// Halves of one wave found closer than this are one sound.
+constexpr double SameSoundSeconds = 0.1;
 
 // Through our own server and its null sink the samples arrive as the game
 // wrote them (8-bit to 16-bit is a shift, no resampling, full volume), so a
 // played wave scores 1.000, and 0.98 for the first sound after the device
-// opened, whose very start the stream may shave. The heads of different waves
-// of ours score well below 0.9 against each other (measured at every run) and
-// a sound cut short by the next one loses its tail and falls below. 0.95 lies
-// between.
+// opened, whose very start the stream may shave. The halves of the heads of
+// different waves of ours score at most 0.87 against each other (the owner-set
+// bells in the winner's arpeggio; measured at every run and held below 0.9),
+// and a sound cut short by the next one falls below. 0.95 lies between.
 constexpr double MatchThreshold = 0.95;
 constexpr double CrossTalkLimit = 0.9;
 
@@ -95,10 +100,34 @@ std::vector<double> LoadWave(const std::string& path)
     return samples;
 }
 
-std::vector<double> Head(const std::vector<double>& wave)
+// The two halves of the wave's head.
+std::vector<std::vector<double>> HeadHalves(const std::vector<double>& wave)
 {
     const std::size_t n = std::min(wave.size(), static_cast<std::size_t>(HeadSeconds * Rate));
-    return {wave.begin(), wave.begin() + static_cast<std::ptrdiff_t>(n)};
+    const auto begin = wave.begin();
+    return {{begin, begin + static_cast<std::ptrdiff_t>(n / 2)},
+            {begin + static_cast<std::ptrdiff_t>(n / 2), begin + static_cast<std::ptrdiff_t>(n)}};
+}
+
+// Where the wave begins in the recording, each time it was played.
+std::vector<TWaveMatch> FindWave(const TWaveMatcher& matcher, const std::vector<double>& wave)
+{
+    const std::vector<std::vector<double>> halves = HeadHalves(wave);
+    std::vector<TWaveMatch> starts = matcher.Find(halves[0], MatchThreshold);
+    for (TWaveMatch second : matcher.Find(halves[1], MatchThreshold))
+        if (second.At >= halves[0].size()) {
+            second.At -= halves[0].size();
+            starts.push_back(second);
+        }
+    std::sort(starts.begin(), starts.end(), [](const TWaveMatch& a, const TWaveMatch& b) { return a.At < b.At; });
+    std::vector<TWaveMatch> sounds;
+    for (const TWaveMatch& start : starts) {
+        if (!sounds.empty() && start.At < sounds.back().At + SameSoundSeconds * Rate)
+            sounds.back().Score = std::max(sounds.back().Score, start.Score);  // keeps the earlier start
+        else
+            sounds.push_back(start);
+    }
+    return sounds;
 }
 
 // The cosine between the whole wave and the recording from sample at.
@@ -153,8 +182,8 @@ std::string Sequence(const std::vector<std::string>& names)
     return all;
 }
 
-// The head of every wave must score below the limit against every other
-// wave, or the threshold could not tell them apart.
+// Each half of every wave's head must score below the limit against every
+// other wave, or the threshold could not tell them apart.
 void CheckCrossTalk(const std::map<std::string, std::vector<double>>& waves)
 {
     double worst = 0;
@@ -166,11 +195,12 @@ void CheckCrossTalk(const std::map<std::string, std::vector<double>>& waves)
         for (const auto& [other, otherWave] : waves) {
             if (other == name)
                 continue;
-            for (double score : matcher.Scores(Head(otherWave)))
-                if (score > worst) {
-                    worst = score;
-                    pair = other + " in " + name;
-                }
+            for (const std::vector<double>& half : HeadHalves(otherWave))
+                for (double score : matcher.Scores(half))
+                    if (score > worst) {
+                        worst = score;
+                        pair = other + " in " + name;
+                    }
         }
     }
     std::printf("highest score between different waves: %.3f (%s)\n", worst, pair.c_str());
@@ -215,7 +245,7 @@ int main(int argc, char** argv)
     const TWaveMatcher matcher(recording);
     std::vector<THeard> heard;
     for (const auto& [name, wave] : waves)
-        for (const TWaveMatch& match : matcher.Find(Head(wave), MatchThreshold))
+        for (const TWaveMatch& match : FindWave(matcher, wave))
             heard.push_back({name, match});
     std::sort(heard.begin(), heard.end(), [](const THeard& a, const THeard& b) { return a.Match.At < b.Match.At; });
 
@@ -227,9 +257,9 @@ int main(int argc, char** argv)
     if (asked != found) {
         Fault("the recording does not hold the sounds the game played");
         std::printf("  played: %s\n  heard:  %s\n", Sequence(asked).c_str(), Sequence(found).c_str());
-        // What each played sound scored at best in the second and a half after its call.
+        // What each played sound's head scored at best in the second and a half after its call.
         for (const TCall& call : calls) {
-            const std::vector<double> scores = matcher.Scores(Head(waves[call.Name]));
+            const std::vector<double> scores = matcher.Scores(HeadHalves(waves[call.Name])[0]);
             const double from = std::max(0.0, (call.Called - base) * Rate / 1e6);
             double best = 0, at = 0;
             for (std::size_t k = static_cast<std::size_t>(from); k < scores.size() && k < from + 1.5 * Rate; ++k)
