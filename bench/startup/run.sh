@@ -19,7 +19,11 @@ cmake --build "$build" -j2 --target quorvane >/dev/null
 flags="-std=c++20 -O2 -Wall -Wextra -Werror"
 g++ $flags "$here/startup_watch.cpp" -lX11 -o "$work/startup_watch"
 g++ $flags -fPIC "$here/minimal_window.cpp" $(pkg-config --cflags --libs Qt6Widgets) -o "$work/minimal_window"
-g++ $flags -I"$root" "$here/store_settings.cpp" "$root/platform/registry.cpp" -o "$work/store_settings"
+registry_sources=""
+for f in registry settings_file file_replacement regular_file new_file file_ops; do
+    [ -f "$root/platform/$f.cpp" ] && registry_sources="$registry_sources $root/platform/$f.cpp"
+done
+g++ $flags -I"$root" "$here/store_settings.cpp" $registry_sources -o "$work/store_settings"
 
 # A runtime folder of our own, and a settings key as the installation leaves
 # it, then English and no splash.
