@@ -182,21 +182,33 @@ play_short_game() {
 # (no tab stop, so a click): its sound plays as it goes. The button's centre
 # is at (145, 115) dialog units of 7/4 x 13/8 pixels.
 about_box() {
-    xdotool key alt+h; sleep 0.5
-    xdotool key Up Return; sleep 1
+    for attempt in 1 2 3; do
+        xdotool windowfocus "$win"
+        xdotool key alt+h; sleep 0.7
+        xdotool key Up Return
+        for i in $(seq 1 25); do
+            dialog=$(xdotool getwindowfocus)
+            [ "$dialog" != "$win" ] && break 2
+            sleep 0.2
+        done
+    done
+    [ "$dialog" != "$win" ] || fail "the about box did not open"
+    sleep 0.5
     shot about
-    xdotool mousemove --window "$(xdotool getwindowfocus)" 254 187 click 1
+    xdotool mousemove --window "$dialog" 254 187 click 1
     wait_logged IDWAV_APPLAUSE 1
     sleep 0.5
 }
 
 quit_game() {
-    xdotool windowfocus "$win"
-    xdotool key alt+g; sleep 0.5
-    xdotool key q
-    for i in $(seq 1 40); do
-        kill -0 "$pid" 2>/dev/null || break
-        sleep 0.25
+    for attempt in 1 2 3; do
+        xdotool windowfocus "$win"
+        xdotool key alt+g; sleep 0.7
+        xdotool key q
+        for i in $(seq 1 20); do
+            kill -0 "$pid" 2>/dev/null || break 2
+            sleep 0.25
+        done
     done
     kill -0 "$pid" 2>/dev/null && fail "the quit command did not end the program"
     wait "$pid" || fail "the program ended with status $?"
