@@ -165,7 +165,9 @@ give_up() {
 # alone for half a second so no later sound cuts them short.
 play_short_game() {
     move 100 $((menu + 100)); sleep 0.5
-    start_button; sleep 0.6        # hover into the button
+    start_button; sleep 0.6        # hover into the button,
+    move 346 $((menu + 100)); sleep 0.6  # out of it onto the panel's gauges
+    start_button; sleep 0.6        # and in again
     xdotool click 1                # push and release, then the first lumos
     wait_person
     shot game
@@ -222,11 +224,13 @@ cpu_ticks() { awk '{print $14 + $15}' "/proc/$pid/stat"; }
 
 # Every call after the first $1 lines of the log played nothing and came back
 # sooner than the shortest synchronous wave it could have waited for (the
-# set sound, 140 ms).
+# set sound, 140 ms). The first of them may be the one during which SDL finds
+# the server gone (it looks when it has samples to hand over): it gets a second.
 silent_and_at_once() {
     tail -n +"$(($1 + 1))" "$work/$phase.sounds" | awk '
-        { n++; if ($4 != 0) bad = bad " " $5 " played"; if ($2 - $1 >= 130000) bad = bad " " $5 " took " int(($2 - $1) / 1000) " ms" }
-        END { if (bad != "") { print bad; exit 1 } if (n == 0) { print " no sound asked for"; exit 1 } }' ||
+        { n++; took = $2 - $1; if ($4 != 0) bad = bad " " $5 " played"
+          if (took >= (n == 1 ? 1000000 : 130000)) bad = bad " " $5 " took " int(took / 1000) " ms" }
+        END { if (bad != "") { print bad; exit 1 } if (n == 0) { print " no sound asked for"; exit 1 } }' > /dev/null ||
         fail "after the server went away:$(tail -n +"$(($1 + 1))" "$work/$phase.sounds" | awk '{printf " %s=%d/%dms", $5, $4, ($2 - $1) / 1000}')"
 }
 
