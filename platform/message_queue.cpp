@@ -60,6 +60,7 @@ void TMessageQueue::DeliverOne(int timerId)
     Wake();
     if (TWindow* w = TWindowImpl::Find(m.Window))
         w->SendMessage(m.Msg, m.WParam, m.LParam);
-    // Back to the loop: what the handler drew is seen now, in one flush.
-    PutDrawingOnScreen();
+    // Back to the loop: what the handler drew is seen now, in one flush, or
+    // with the next messages' at the end of the frame.
+    FlushAtLoopReturn();
 }

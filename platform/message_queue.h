@@ -11,7 +11,7 @@
 // is the UI thread itself, so the loop is never asleep when a message comes,
 // and a posted event would cost two writes to the loop's wake-up descriptor
 // per message. What a delivered message drew goes on screen when its handler
-// returns to the loop.
+// returns to the loop, or, while more messages wait, once a display frame.
 
 #include <cstdint>
 #include <deque>
@@ -27,6 +27,8 @@ public:
     void Post(std::uintptr_t window, UINT msg, WPARAM wParam, LPARAM lParam);
     void Hold();
     void Release();
+    // Whether a message waits and may be delivered.
+    bool Deliverable() const { return Holds == 0 && !Queue.empty(); }
     // Delivers the first message, if any and not held; called by the toolkit
     // when the timer with that id fires.
     void DeliverOne(int timerId);

@@ -9,6 +9,8 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <chrono>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -32,15 +34,35 @@ bool IsExposed(const QWidget* w)
     return handle && handle->isExposed();
 }
 
+long long SystemClock()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+TFrameClock Clock = &SystemClock;
+
+// When drawing last went on screen; long ago at first, so the first drawing
+// of a chain of messages is seen at once.
+long long LastFlush = std::numeric_limits<long long>::min() / 2;
+
 // Flushes when the event loop comes back after drawing outside a delivered
-// message (input handlers, start-up). A zero-time timer, like the message
-// queue's waker, costs no write to the loop's wake-up descriptor.
+// message (input handlers, start-up), and at the end of a frame whose flush
+// was put off. Zero-time timers, like the message queue's waker, cost no
+// write to the loop's wake-up descriptor.
 class TLoopFlush : public QObject {
 public:
-    void Arm()
+    // A timer already running stays: it is either the zero-time one or the
+    // end of the current frame, both soon enough.
+    void Arm(long long ms)
     {
         if (!Timer)
-            Timer = startTimer(0);
+            Timer = startTimer(std::chrono::milliseconds(ms), Qt::PreciseTimer);
+    }
+    void Disarm()
+    {
+        if (Timer)
+            killTimer(std::exchange(Timer, 0));
     }
 
 protected:
@@ -49,17 +71,20 @@ protected:
         killTimer(e->timerId());
         if (e->timerId() == Timer)
             Timer = 0;
-        PutDrawingOnScreen();
+        FlushAtLoopReturn();
     }
 
 private:
     int Timer = 0;
 };
 
+TLoopFlush* TheLoopFlush = nullptr;
+
 TLoopFlush* LoopFlush()
 {
-    static TLoopFlush* flush = new TLoopFlush;
-    return flush;
+    if (!TheLoopFlush)
+        TheLoopFlush = new TLoopFlush;
+    return TheLoopFlush;
 }
 
 }  // namespace
@@ -68,7 +93,24 @@ void NoteDrawing(std::uintptr_t handle)
 {
     Waiting().push_back(handle);
     if (qobject_cast<QApplication*>(QCoreApplication::instance()))
-        LoopFlush()->Arm();
+        LoopFlush()->Arm(0);
+}
+
+TFrameClock SetFrameClock(TFrameClock clock)
+{
+    return std::exchange(Clock, clock ? clock : &SystemClock);
+}
+
+void FlushAtLoopReturn()
+{
+    if (Waiting().empty())
+        return;
+    const long long since = Clock() - LastFlush;
+    if (TMessageQueue::Instance().Deliverable() && since >= 0 && since < FrameMs) {
+        LoopFlush()->Arm(FrameMs - since);
+        return;
+    }
+    PutDrawingOnScreen();
 }
 
 void PutDrawingOnScreen()
@@ -76,6 +118,9 @@ void PutDrawingOnScreen()
     if (Waiting().empty())
         return;
     const std::vector<std::uintptr_t> windows = std::exchange(Waiting(), {});
+    LastFlush = Clock();
+    if (TheLoopFlush)
+        TheLoopFlush->Disarm();
     std::vector<QWidget*> tops;
     for (std::uintptr_t handle : windows) {
         TWindow* window = TWindowImpl::Find(handle);

@@ -15,8 +15,22 @@
 void ShowWhatIsDrawn();
 
 // Puts on screen what was drawn since the last flush, without waiting for any
-// window: the return to the event loop, the start of a modal loop or message box.
+// window: the start of a modal loop or message box.
 void PutDrawingOnScreen();
+
+// The return to the event loop. With more posted messages already waiting and
+// less than a display frame since the last flush, nothing a player could see
+// as a pause has happened: the flush waits for the queue to drain or for the
+// frame's end (a timer), whichever comes first. Otherwise it flushes now.
+void FlushAtLoopReturn();
+
+// The frame a chain of messages may draw in before its drawing is shown.
+inline constexpr long long FrameMs = 16;
+
+// Test seam: the monotonic clock, in milliseconds, that frames are measured
+// with. Returns the one it replaces; nullptr restores the system's.
+using TFrameClock = long long (*)();
+TFrameClock SetFrameClock(TFrameClock clock);
 
 // The window with this handle has drawn something not yet on screen; it will
 // be flushed at the next pause, at the latest when the event loop comes back.

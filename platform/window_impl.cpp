@@ -189,7 +189,8 @@ void TWindowImpl::MarkChanged(const TRect& clientRect)
         return;
     if (Drawn.isEmpty())
         NoteDrawing(Handle);
-    Drawn += r;
+    if (!Drawn.contains(r))
+        Drawn += r;
 }
 
 void TWindowImpl::PaintWidget(QWidget* widget, const QRegion& updateRegion)

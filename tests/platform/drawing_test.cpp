@@ -17,6 +17,7 @@
 #include "platform/dialog_template.h"
 #include "platform/memory_dc.h"
 #include "platform/message_box.h"
+#include "platform/screen_flush.h"
 #include "platform/sleep.h"
 #include "platform/sound.h"
 #include "platform/window.h"
@@ -339,6 +340,47 @@ TEST(ClientDC, WhatAMessageDrawsReachesTheScreenInOneFlushWhenItsHandlerReturns)
     for (int i = 0; i < 20; ++i)
         EXPECT_EQ(Shown(w, (i % 10) * 6 + 1, (i / 10) * 20 + 1), 0x00c000u) << i;
     EXPECT_EQ(Shown(w, 5, 1), 0x336699u) << "and only the rectangles drawn";
+}
+
+// The clock frames are measured with, moved by the messages themselves.
+long long FakeNow = 0;
+long long FakeClock() { return FakeNow; }
+
+// Message 2002 (step, milliseconds): notes whether the square of the step
+// before is on screen, draws its own square and moves the clock on.
+class TChainWindow : public TBufferedWindow {
+public:
+    TChainWindow() { Responds(Responses); }
+    void EvStep(WPARAM step, LPARAM ms)
+    {
+        if (step > 0)
+            SeenBefore.push_back(Shown(*this, static_cast<int>(step - 1) * 6 + 1, 1) == 0x00c000u);
+        Square(*this, static_cast<int>(step) * 6, 0, 0x00c000u);
+        FakeNow += ms;
+    }
+    std::vector<bool> SeenBefore;
+    static const TResponseTable<TChainWindow> Responses;
+};
+const TResponseTable<TChainWindow> TChainWindow::Responses{{2002, &TChainWindow::EvStep}};
+
+TEST(ClientDC, AChainOfMessagesIsShownOncePerFrameAndWhollyWhenTheQueueDrains)
+{
+    TChainWindow w;
+    ASSERT_TRUE(w.Create());
+    testsupport::PumpEvents();
+    const TFrameClock previous = SetFrameClock(&FakeClock);
+    FakeNow = 1'000'000'000;
+    // The clock each step leaves behind it, from the first step's start.
+    const long long ms[] = {0, 0, FrameMs - 1, 1, 0};
+    for (int step = 0; step < 5; ++step)
+        w.PostMessage(2002, static_cast<WPARAM>(step), static_cast<LPARAM>(ms[step]));
+    testsupport::PumpEvents();
+    SetFrameClock(previous);
+    // Step 0 comes after a long quiet time: seen at once. Steps 1 and 2 come
+    // within the frame that flush started: held. Step 3 ends the frame.
+    EXPECT_EQ(w.SeenBefore, (std::vector<bool>{true, false, false, true}));
+    for (int step = 0; step < 5; ++step)
+        EXPECT_EQ(Shown(w, step * 6 + 1, 1), 0x00c000u) << "all of it once the queue is empty, step " << step;
 }
 
 TEST(ClientDC, WhatWasDrawnIsOnScreenAtEveryPause)
