@@ -128,6 +128,7 @@ void PutDrawingOnScreen()
             continue;
         TWindowImpl& impl = TWindowImpl::Of(*window);
         const QRegion region = std::exchange(impl.Drawn, QRegion());
+        impl.DrawnRects.clear();
         if (!IsExposed(impl.Widget) || region.isEmpty())
             continue;
         impl.BeingFlushed += region;

@@ -189,8 +189,15 @@ void TWindowImpl::MarkChanged(const TRect& clientRect)
         return;
     if (Drawn.isEmpty())
         NoteDrawing(Handle);
-    if (!Drawn.contains(r))
-        Drawn += r;
+    // The same rectangle again adds nothing.
+    const auto fits = [](int v) { return v >= 0 && v < 0x10000; };
+    if (fits(r.x()) && fits(r.y()) && fits(r.width()) && fits(r.height())) {
+        const std::uint64_t key = std::uint64_t(r.x()) << 48 | std::uint64_t(r.y()) << 32 |
+                                  std::uint64_t(r.width()) << 16 | std::uint64_t(r.height());
+        if (!DrawnRects.insert(key).second)
+            return;
+    }
+    Drawn += r;
 }
 
 void TWindowImpl::PaintWidget(QWidget* widget, const QRegion& updateRegion)

@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/bitmap.h"
@@ -66,6 +67,10 @@ public:
     // kept image is up to date there, so Paint is not called for it).
     QRegion Drawn;
     QRegion BeingFlushed;
+    // The rectangles added to Drawn as they were drawn: a frame redraws the
+    // same cells again and again, and a union with a region that has grown
+    // over a frame costs more than the drawing.
+    std::unordered_set<std::uint64_t> DrawnRects;
     bool NeverPainted = true;
     bool EraseNext = false;
     bool KBHandler = false;

@@ -347,15 +347,16 @@ long long FakeNow = 0;
 long long FakeClock() { return FakeNow; }
 
 // Message 2002 (step, milliseconds): notes whether the square of the step
-// before is on screen, draws its own square and moves the clock on.
+// before is on screen, draws its own square, which overlaps the one before by
+// a pixel, and moves the clock on.
 class TChainWindow : public TBufferedWindow {
 public:
     TChainWindow() { Responds(Responses); }
     void EvStep(WPARAM step, LPARAM ms)
     {
         if (step > 0)
-            SeenBefore.push_back(Shown(*this, static_cast<int>(step - 1) * 6 + 1, 1) == 0x00c000u);
-        Square(*this, static_cast<int>(step) * 6, 0, 0x00c000u);
+            SeenBefore.push_back(Shown(*this, static_cast<int>(step - 1) * 3 + 1, 1) == 0x00c000u);
+        Square(*this, static_cast<int>(step) * 3, 0, 0x00c000u);
         FakeNow += ms;
     }
     std::vector<bool> SeenBefore;
@@ -379,8 +380,9 @@ TEST(ClientDC, AChainOfMessagesIsShownOncePerFrameAndWhollyWhenTheQueueDrains)
     // Step 0 comes after a long quiet time: seen at once. Steps 1 and 2 come
     // within the frame that flush started: held. Step 3 ends the frame.
     EXPECT_EQ(w.SeenBefore, (std::vector<bool>{true, false, false, true}));
-    for (int step = 0; step < 5; ++step)
-        EXPECT_EQ(Shown(w, step * 6 + 1, 1), 0x00c000u) << "all of it once the queue is empty, step " << step;
+    for (int x = 0; x < 4 * 3 + 4; ++x)
+        EXPECT_EQ(Shown(w, x, 1), 0x00c000u) << "all of it once the queue is empty, x " << x;
+    EXPECT_EQ(Shown(w, 4 * 3 + 4, 1), 0x336699u);
 }
 
 TEST(ClientDC, WhatWasDrawnIsOnScreenAtEveryPause)
