@@ -127,8 +127,7 @@ void PutDrawingOnScreen()
         if (!window)
             continue;
         TWindowImpl& impl = TWindowImpl::Of(*window);
-        const QRegion region = std::exchange(impl.Drawn, QRegion());
-        impl.DrawnRects.clear();
+        const QRegion region = impl.TakeDrawn();
         if (!IsExposed(impl.Widget) || region.isEmpty())
             continue;
         impl.BeingFlushed += region;

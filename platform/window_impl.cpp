@@ -187,17 +187,32 @@ void TWindowImpl::MarkChanged(const TRect& clientRect)
                         .intersected(client);
     if (r.isEmpty())
         return;
-    if (Drawn.isEmpty())
+    if (Drawn.empty())
         NoteDrawing(Handle);
-    // The same rectangle again adds nothing.
     const auto fits = [](int v) { return v >= 0 && v < 0x10000; };
     if (fits(r.x()) && fits(r.y()) && fits(r.width()) && fits(r.height())) {
         const std::uint64_t key = std::uint64_t(r.x()) << 48 | std::uint64_t(r.y()) << 32 |
                                   std::uint64_t(r.width()) << 16 | std::uint64_t(r.height());
-        if (!DrawnRects.insert(key).second)
+        if (!DrawnKeys.insert(key).second)
             return;
     }
-    Drawn += r;
+    Drawn.push_back(r);
+}
+
+QRegion TWindowImpl::TakeDrawn()
+{
+    std::vector<QRegion> level(Drawn.begin(), Drawn.end());
+    Drawn.clear();
+    DrawnKeys.clear();
+    if (level.empty())
+        return QRegion();
+    while (level.size() > 1) {
+        std::size_t n = 0;
+        for (std::size_t i = 0; i < level.size(); i += 2)
+            level[n++] = i + 1 < level.size() ? level[i] | level[i + 1] : std::move(level[i]);
+        level.resize(n);
+    }
+    return std::move(level.front());
 }
 
 void TWindowImpl::PaintWidget(QWidget* widget, const QRegion& updateRegion)

@@ -63,14 +63,15 @@ public:
     QPointer<QWidget> Widget;
     std::uintptr_t Handle = 0;
     std::unique_ptr<TBitmap> KeptImage;
-    // Widget coordinates: drawn and not yet flushed; being flushed now (the
-    // kept image is up to date there, so Paint is not called for it).
-    QRegion Drawn;
+    // Widget coordinates: the rectangles drawn and not yet flushed, each once
+    // (a frame redraws the same cells again and again); being flushed now
+    // (the kept image is up to date there, so Paint is not called for it).
+    std::vector<QRect> Drawn;
+    std::unordered_set<std::uint64_t> DrawnKeys;
     QRegion BeingFlushed;
-    // The rectangles added to Drawn as they were drawn: a frame redraws the
-    // same cells again and again, and a union with a region that has grown
-    // over a frame costs more than the drawing.
-    std::unordered_set<std::uint64_t> DrawnRects;
+    // The union of Drawn, emptied: merged pairwise, since one union after
+    // another with a region grown over a frame costs more than the drawing.
+    QRegion TakeDrawn();
     bool NeverPainted = true;
     bool EraseNext = false;
     bool KBHandler = false;
