@@ -29,16 +29,7 @@ constexpr unsigned ScanTab = 23, ScanEnter = 36, ScanEscape = 9, ScanDown = 116,
 
 TControlTemplate Control(int id, TControlKind kind, DWORD style, int x, int y, int w, int h, const char* text = "")
 {
-    TControlTemplate c;
-    c.Id = id;
-    c.Kind = kind;
-    c.Style = style | WS_VISIBLE;
-    c.X = x;
-    c.Y = y;
-    c.W = w;
-    c.H = h;
-    c.Text = text;
-    return c;
+    return {id, kind, style | WS_VISIBLE, x, y, w, h, text};
 }
 
 TDialogTemplate Dialog(int id, std::vector<TControlTemplate> controls)
