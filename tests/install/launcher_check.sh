@@ -91,6 +91,27 @@ expect_started "$folder" "$home/.config"
 [ "$(cat "$folder/data001.dau")" = scores ] || fail "the high-score table was touched"
 [ "$(cat "$home/.config/Zeltrimo/Quorvane.conf")" = '"Language"=hex:02,00,00,00' ] || fail "the settings were touched"
 
+# Starts at once (a double click) each find the links in place, never each
+# other's half-made one in the way; no temporary link is left behind.
+case=at-once; fresh_home
+folder="$home/.local/share/Zeltrimo/Quorvane"
+launch
+for round in 1 2 3 4 5; do
+    for i in 1 2 3 4 5 6 7 8; do
+        ( cd "$work/$case" && env -u XDG_DATA_HOME -u XDG_CONFIG_HOME HOME="$home" \
+            STAND_IN_REPORT="$work/$case/report.$i" PATH="$work/path:/usr/bin:/bin" quorvane \
+            > /dev/null 2> "$work/$case/err.$i"; echo $? > "$work/$case/status.$i" ) &
+    done
+    wait
+    for i in 1 2 3 4 5 6 7 8; do
+        [ "$(cat "$work/$case/status.$i")" = 7 ] || fail "round $round, start $i: $(cat "$work/$case/err.$i")"
+    done
+done
+status=7; : > "$work/$case/err"
+printf '%s\narg:first arg\narg:second\n' "$folder" > "$work/$case/report"
+expect_started "$folder" "$home/.config"
+[ -z "$(find "$folder" -name '.*.*')" ] || fail "temporary links left: $(find "$folder" -name '.*.*')"
+
 # The bad cases.
 case=through-a-file; fresh_home
 echo not a folder > "$work/$case/plain file"
