@@ -189,21 +189,18 @@ void TWindowImpl::MarkChanged(const TRect& clientRect)
         return;
     if (Drawn.empty())
         NoteDrawing(Handle);
-    const auto fits = [](int v) { return v >= 0 && v < 0x10000; };
-    if (fits(r.x()) && fits(r.y()) && fits(r.width()) && fits(r.height())) {
-        const std::uint64_t key = std::uint64_t(r.x()) << 48 | std::uint64_t(r.y()) << 32 |
-                                  std::uint64_t(r.width()) << 16 | std::uint64_t(r.height());
-        if (!DrawnKeys.insert(key).second)
-            return;
-    }
     Drawn.push_back(r);
 }
 
 QRegion TWindowImpl::TakeDrawn()
 {
+    // A frame redraws the same cells again and again: each rectangle is
+    // merged once.
+    const auto corners = [](const QRect& r) { return std::tuple(r.x(), r.y(), r.width(), r.height()); };
+    std::sort(Drawn.begin(), Drawn.end(), [&](const QRect& a, const QRect& b) { return corners(a) < corners(b); });
+    Drawn.erase(std::unique(Drawn.begin(), Drawn.end()), Drawn.end());
     std::vector<QRegion> level(Drawn.begin(), Drawn.end());
     Drawn.clear();
-    DrawnKeys.clear();
     if (level.empty())
         return QRegion();
     while (level.size() > 1) {

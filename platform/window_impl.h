@@ -13,7 +13,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <unordered_set>
 #include <vector>
 
 #include "platform/bitmap.h"
@@ -63,11 +62,10 @@ public:
     QPointer<QWidget> Widget;
     std::uintptr_t Handle = 0;
     std::unique_ptr<TBitmap> KeptImage;
-    // Widget coordinates: the rectangles drawn and not yet flushed, each once
-    // (a frame redraws the same cells again and again); being flushed now
-    // (the kept image is up to date there, so Paint is not called for it).
+    // Widget coordinates: the rectangles drawn and not yet flushed; being
+    // flushed now (the kept image is up to date there, so Paint is not called
+    // for it).
     std::vector<QRect> Drawn;
-    std::unordered_set<std::uint64_t> DrawnKeys;
     QRegion BeingFlushed;
     // The union of Drawn, emptied: merged pairwise, since one union after
     // another with a region grown over a frame costs more than the drawing.
