@@ -30,7 +30,7 @@ int sndPlaySound(const void* sound, unsigned flags);
 bool IsSoundPlaying();
 
 // Stops any sound and releases the audio device; the next sndPlaySound opens
-// it again. The application calls it on the way out.
+// it again. At exit the device closes itself when the program's statics go.
 void CloseSoundDevice();
 
 // One call of sndPlaySound, told to the hook below once it has returned.

@@ -39,7 +39,8 @@ while [ $g -lt "$games" ]; do
     rm -f "$work/display"
     Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3> "$work/display" 2>/dev/null &
     xpid=$!
-    while [ ! -s "$work/display" ]; do sleep 0.1; done
+    for i in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+    [ -s "$work/display" ] || { echo "real_game: Xvfb did not start" >&2; exit 1; }
     export DISPLAY=":$(cat "$work/display")"
     (cd "$work/game" && TZ=UTC LD_PRELOAD="$faketime" FAKETIME_DONT_FAKE_MONOTONIC=1 \
         FAKETIME="$(date -u -d "@$s" '+%Y-%m-%d %H:%M:%S')" SDL_AUDIODRIVER=dummy exec ./quorvane) \
