@@ -9,6 +9,8 @@
 #include <string>
 
 #include "app/high_score_table.h"
+#include "net/frame_codec.h"
+#include "net/invitation.h"
 #include "platform/settings_file.h"
 
 namespace fs = std::filesystem;
@@ -75,5 +77,32 @@ int main(int argc, char** argv)
         SettingsInput("Show cells", 4, std::string(1, '\0'),
                       "; settings\r\n\r\n# another\r\n  \"Show cells\" = hex: 00\r\n\"Other\"=hex(4):2A,00,00,00\r\n"
                       "\"Lang\\x41\\\\\\\"\"=hex:01\r\ngarbage\n\"Language\"=hex:01,00,00,00\n\"language\"=hex:03"));
+
+    // A guest's side of a short game as one stream, and a link.
+    std::string stream;
+    TNetMessage m;
+    m.Type = TNetMessageType::Hello, m.Seats = 1;
+    stream += NetFrame::EncodeFrame(m);
+    m = TNetMessage{}, m.Type = TNetMessageType::Welcome, m.Token = 42, m.SeatMask = 2;
+    stream += NetFrame::EncodeFrame(m);
+    m = TNetMessage{}, m.Type = TNetMessageType::Start, m.Rows = 5, m.Columns = 7, m.SeatCount = 2, m.Level = 2;
+    m.SeatMask = m.RemoteMask = 2, m.Corners[0][0] = m.Corners[0][1] = 1, m.Corners[1][0] = 7, m.Corners[1][1] = 5;
+    stream += NetFrame::EncodeFrame(m);
+    m = TNetMessage{}, m.Type = TNetMessageType::Move, m.Turn = 1, m.Seat = 1, m.Column = 2, m.Row = 1, m.Digest = 77;
+    stream += NetFrame::EncodeFrame(m);
+    m = TNetMessage{}, m.Type = TNetMessageType::Choice, m.Turn = 1, m.Seat = 2, m.Column = 6, m.Row = 5;
+    stream += NetFrame::EncodeFrame(m);
+    m = TNetMessage{}, m.Type = TNetMessageType::GiveUp, m.Turn = 2, m.Seat = 2;
+    stream += NetFrame::EncodeFrame(m);
+    m = TNetMessage{}, m.Type = TNetMessageType::Blocked, m.Turn = 2, m.Seat = 1;
+    stream += NetFrame::EncodeFrame(m);
+    m = TNetMessage{}, m.Type = TNetMessageType::End, m.Turn = 3, m.SeatCount = 2, m.Scores[0] = 3;
+    stream += NetFrame::EncodeFrame(m);
+    m = TNetMessage{}, m.Type = TNetMessageType::Refuse, m.Reason = TNetRefusal::Full;
+    stream += NetFrame::EncodeFrame(m) + NetFrame::EncodeFrame(TNetMessage{});
+    Put(out / "net_frame" / "game", stream);
+    TInvitation invitation;
+    invitation.Host = "fe80::1";
+    Put(out / "net_frame" / "link", FormatInvitation(invitation));
     return 0;
 }
