@@ -37,6 +37,7 @@ const char* const MissingFilesText =
 TLumoApplic::TLumoApplic() : TApplication(nullptr)
 {
     Responds(Responses);
+    SetDefaultSettings();
 }
 
 TLumoApplic::~TLumoApplic()
@@ -61,8 +62,7 @@ void TLumoApplic::InitMainWindow()
     // get through the dialog-style navigation.
     Frame->EnableKBHandler();
 
-    ShowSplash = PlaySounds = ShowCells = MagnetMouse = true;
-    Language = NoLanguageChosen;
+    SetDefaultSettings();
 
     ReadLanguage();
 

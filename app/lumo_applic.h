@@ -27,12 +27,13 @@ public:
     TDecoratedFrame* Frame = nullptr;       // the main window
     TWorkZone* WorkZone = nullptr;          // the frame's client window
     TPlayerKey* PlayerKeyDialog = nullptr;  // while CM_PLAYERKEYS runs it
-    bool ShowSplash = true;                 // setting "Show splash"
-    bool PlaySounds = true;                 // setting "Play sounds"
-    bool ShowCells = true;                  // setting "Show cells"
-    bool MagnetMouse = true;                // setting "Magnet mouse"
-    int32_t Language = NoLanguageChosen;       // a number of app/languages.h once settled
-    int32_t SavedLanguage = NoLanguageChosen;  // what the next write of "Language" stores
+    // The settings of app/settings_table.h, their defaults set by the constructor.
+    bool ShowSplash;                        // setting "Show splash"
+    bool PlaySounds;                        // setting "Play sounds"
+    bool ShowCells;                         // setting "Show cells"
+    bool MagnetMouse;                       // setting "Magnet mouse"
+    int32_t Language;                       // a number of app/languages.h once settled
+    int32_t SavedLanguage;                  // what the next write of "Language" stores
     TWinners* WinnersDialog = nullptr;      // while RecordResult runs it
 
     // The high-score file, relative to the current directory.
@@ -41,9 +42,11 @@ public:
     // Settings store. ReadSettings reads all five values; false (after its
     // message) when the key cannot be opened. SaveSettings(true) writes
     // "Show splash" and "Language" (from SavedLanguage), SaveSettings(false)
-    // the three play flags; it never creates the key.
+    // the three play flags, SaveAllSettings all five in one write; none of
+    // them creates the key.
     bool ReadSettings();
     void SaveSettings(bool splashAndLanguage);
+    void SaveAllSettings();
 
     // End of a game: seatFlags holds one byte per seat of the game (index
     // seat - 1), non-zero for a seat whose player is recorded; level 1 to 3,
@@ -73,6 +76,8 @@ protected:
     void InitMainWindow() override;
 
 private:
+    void SetDefaultSettings();
+    void WriteSettings(bool splashAndLanguage, bool gameScreen);
     void ReadLanguage();
     void MakeHighScoreFile();
     std::string HelpFileName() const;

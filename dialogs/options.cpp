@@ -4,6 +4,7 @@
 
 #include "app/languages.h"
 #include "app/lumo_applic.h"
+#include "app/settings_table.h"
 #include "app/text_ids.h"
 #include "app/text_table.h"
 #include "dialogs/control_ids.h"
@@ -43,18 +44,24 @@ void TOptions::SetupWindow()
     TDialog::SetupWindow();
     ShowLanguage();
 
-    SplashBox->SetWindowText(TextTable::Text(TXT_OPTIONS_SHOWSPLASH));
-    SoundsBox->SetWindowText(TextTable::Text(TXT_OPTIONS_PLAYSOUNDS));
-    CellsBox->SetWindowText(TextTable::Text(TXT_OPTIONS_SHOWCELLS));
-    MagnetBox->SetWindowText(TextTable::Text(TXT_OPTIONS_MAGNETMOUSE));
+    for (const TSetting& setting : SettingsTable()) {
+        if (!setting.Flag)
+            continue;
+        TCheckBox& box = BoxOf(setting);
+        box.SetWindowText(TextTable::Text(setting.Text));
+        box.SetCheck(App->*setting.Flag ? BF_CHECKED : BF_UNCHECKED);
+    }
     LanguageButton->SetWindowText(TextTable::Text(TXT_OPTIONS_CHANGE));
     SaveButton->SetWindowText(TextTable::Text(TXT_OPTIONS_SAVE));
     CancelButton->SetWindowText(TextTable::Text(TXT_CANCEL));
+}
 
-    SplashBox->SetCheck(App->ShowSplash ? BF_CHECKED : BF_UNCHECKED);
-    SoundsBox->SetCheck(App->PlaySounds ? BF_CHECKED : BF_UNCHECKED);
-    CellsBox->SetCheck(App->ShowCells ? BF_CHECKED : BF_UNCHECKED);
-    MagnetBox->SetCheck(App->MagnetMouse ? BF_CHECKED : BF_UNCHECKED);
+TCheckBox& TOptions::BoxOf(const TSetting& setting) const
+{
+    for (TCheckBox* box : {SplashBox.get(), SoundsBox.get(), CellsBox.get(), MagnetBox.get()})
+        if (box->GetId() == setting.CheckBox)
+            return *box;
+    return *SplashBox;
 }
 
 void TOptions::ShowLanguage()
@@ -76,21 +83,28 @@ void TOptions::CmLanguage()
     delete dialog;
 }
 
+// A switch counts as on only when its box is in the checked state.
+void TOptions::Apply()
+{
+    for (const TSetting& setting : SettingsTable())
+        if (setting.Flag)
+            App->*setting.Flag = BoxOf(setting).GetCheck() == BF_CHECKED;
+    App->SavedLanguage = ChosenLanguage;
+}
+
 void TOptions::CmOk()
 {
-    App->ShowSplash = SplashBox->GetCheck() == BF_CHECKED;
-    App->SavedLanguage = ChosenLanguage;
+    Apply();
     App->SaveSettings(true);
-    App->PlaySounds = SoundsBox->GetCheck() == BF_CHECKED;
-    App->ShowCells = CellsBox->GetCheck() == BF_CHECKED;
-    App->MagnetMouse = MagnetBox->GetCheck() == BF_CHECKED;
     CloseWindow(IDOK);
 }
 
+// What OK does, with the three switches stored too, in the same write.
 void TOptions::CmSave()
 {
-    CmOk();
-    App->SaveSettings(false);
+    Apply();
+    App->SaveAllSettings();
+    CloseWindow(IDOK);
 }
 
 void TOptions::CmCancel()

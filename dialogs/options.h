@@ -10,6 +10,7 @@
 #include "platform/static.h"
 
 class TLumoApplic;
+struct TSetting;
 
 // The five settings: the language (through the language dialog), the splash
 // at start-up and the three switches of the game screen. OK applies them all
@@ -29,6 +30,9 @@ public:
     void CmSave();
     void CmCancel();
 
+    // The box that shows a switch of app/settings_table.h.
+    TCheckBox& BoxOf(const TSetting& setting) const;
+
     // --- fields, in this order ---
     TLumoApplic* App;
     int32_t ChosenLanguage;                    // starts as the application's SavedLanguage
@@ -42,4 +46,8 @@ public:
     std::unique_ptr<TButton> CancelButton;
 
     static const TResponseTable<TOptions> Responses;
+
+private:
+    // The four switches and the chosen language, into the application.
+    void Apply();
 };

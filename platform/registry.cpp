@@ -192,10 +192,21 @@ LSTATUS RegQueryValueEx(HKEY key, const char* valueName, DWORD* reserved, DWORD*
 LSTATUS RegSetValueEx(HKEY key, const char* valueName, DWORD reserved, DWORD type, const BYTE* data,
                       DWORD dataSize)
 {
+    if (reserved != 0)
+        return ERROR_INVALID_PARAMETER;
+    const TRegistryValue value{valueName, type, data, dataSize};
+    return RegSetValues(key, &value, 1);
+}
+
+LSTATUS RegSetValues(HKEY key, const TRegistryValue* values, DWORD count)
+{
     if (!key || !IsOpen(key))
         return ERROR_INVALID_HANDLE;
-    if (reserved != 0 || (!data && dataSize != 0))
+    if (!values && count != 0)
         return ERROR_INVALID_PARAMETER;
+    for (DWORD i = 0; i < count; ++i)
+        if (!values[i].Data && values[i].Size != 0)
+            return ERROR_INVALID_PARAMETER;
     if (IsRoot(key))
         return ERROR_ACCESS_DENIED;
     if (!(key->Access & KEY_SET_VALUE))
@@ -207,7 +218,8 @@ LSTATUS RegSetValueEx(HKEY key, const char* valueName, DWORD reserved, DWORD typ
     TSettingsFile settings;
     if (LSTATUS status = LoadFile(key->File, settings); status != ERROR_SUCCESS)
         return status == ERROR_FILE_NOT_FOUND ? ERROR_KEY_DELETED : status;
-    settings.Set(valueName ? valueName : "", type, data, dataSize);
+    for (DWORD i = 0; i < count; ++i)
+        settings.Set(values[i].Name ? values[i].Name : "", values[i].Type, values[i].Data, values[i].Size);
     return ReplaceFile(key->File, settings.Format());
 }
 

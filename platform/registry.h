@@ -60,4 +60,16 @@ LSTATUS RegQueryValueEx(HKEY key, const char* valueName, DWORD* reserved, DWORD*
 LSTATUS RegSetValueEx(HKEY key, const char* valueName, DWORD reserved, DWORD type, const BYTE* data,
                       DWORD dataSize);
 
+// One value of a RegSetValues call, as RegSetValueEx takes it.
+struct TRegistryValue {
+    const char* Name;
+    DWORD Type;
+    const BYTE* Data;
+    DWORD Size;
+};
+
+// Stores several values in one replacement of the file, so a reader or a
+// crash sees all of them or none. Nothing is stored when one is malformed.
+LSTATUS RegSetValues(HKEY key, const TRegistryValue* values, DWORD count);
+
 LSTATUS RegCloseKey(HKEY key);

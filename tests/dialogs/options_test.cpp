@@ -11,6 +11,7 @@
 #include "dialogs/dialog_ids.h"
 #include "dialogs/language.h"
 #include "dialogs/options.h"
+#include "platform/file_ops.h"
 #include "platform/dialog.h"
 #include "tests/dialogs/dialog_fixture.h"
 #include "tests/support/gui_helpers.h"
@@ -107,6 +108,21 @@ TEST_F(OptionsTest, SaveAllAlsoStoresTheThreeSwitches)
     EXPECT_EQ(Setting("Play sounds"), Bytes{0});
     EXPECT_EQ(Setting("Show cells"), Bytes{0});
     EXPECT_EQ(Setting("Magnet mouse"), Bytes{0});
+}
+
+TEST_F(OptionsTest, SaveAllReplacesTheSettingsFileOnce)
+{
+    App.PlaySounds = true;
+    int renames = 0;
+    FileOps().Rename = [&renames](const char* from, const char* to) {
+        ++renames;
+        return TFileOps::System().Rename(from, to);
+    };
+    Run(SilenceAndFrench, [](TOptions& d) { Click(*d.SaveButton); });
+    FileOps() = TFileOps::System();
+    EXPECT_EQ(renames, 1) << "the five values land together or not at all";
+    EXPECT_EQ(Setting("Play sounds"), Bytes{0});
+    EXPECT_EQ(Setting("Language"), (Bytes{2, 0, 0, 0}));
 }
 
 TEST_F(OptionsTest, CancelEscapeAndEnterOnACheckBoxChangeNothing)

@@ -359,6 +359,32 @@ TEST_F(RegistryTest, WriteReplacesTheFileAndAFailedWriteLeavesTheOldOne)
     RegCloseKey(key);
 }
 
+TEST_F(RegistryTest, SeveralValuesGoInOneReplacementOrNotAtAll)
+{
+    Install("\"Language\"=hex:01,00,00,00\n");
+    HKEY key = Open(KEY_ALL_ACCESS);
+    int renames = 0;
+    FileOps().Rename = [&renames](const char* from, const char* to) {
+        ++renames;
+        return TFileOps::System().Rename(from, to);
+    };
+    const BYTE off[] = {0}, french[] = {2, 0, 0, 0};
+    const TRegistryValue values[] = {{"Show splash", REG_BINARY, off, 1}, {"Language", REG_BINARY, french, 4}};
+    EXPECT_EQ(RegSetValues(key, values, 2), ERROR_SUCCESS);
+    EXPECT_EQ(renames, 1);
+    EXPECT_EQ(Read(key, "Show splash"), std::vector<BYTE>{0});
+    EXPECT_EQ(Read(key, "Language"), std::vector<BYTE>(french, french + 4));
+
+    // A malformed value anywhere in the list: the file stays as it was.
+    const std::string before = Contents();
+    const TRegistryValue broken[] = {{"Play sounds", REG_BINARY, off, 1}, {"Show cells", REG_BINARY, nullptr, 1}};
+    EXPECT_EQ(RegSetValues(key, broken, 2), ERROR_INVALID_PARAMETER);
+    EXPECT_EQ(Contents(), before);
+    EXPECT_EQ(renames, 1);
+    FileOps() = TFileOps::System();
+    RegCloseKey(key);
+}
+
 TEST_F(RegistryTest, HandleRightsAndValidityAreChecked)
 {
     Install("\"Language\"=hex:01,00,00,00\n");
