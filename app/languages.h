@@ -1,9 +1,13 @@
 #pragma once
 
 #include "app/text_ids.h"
+#include "dialogs/control_ids.h"
 
 // The interface languages, numbered as the "Language" setting stores them.
-// A language is one row here, its language file, help file and flag.
+// A language is one row here: its language file, help file and button in the
+// language dialog. The build reads the file names of these rows too (the
+// top-level CMakeLists.txt), so keep each row's first three fields as they
+// are written.
 struct TLanguageInfo {
     int Number;
     const char* DataFile;     // the language file, in the current directory
@@ -11,12 +15,13 @@ struct TLanguageInfo {
     int NameText;             // the language's name in the options dialog
     bool Plurals;             // units take a plural "s" in the winners' sentence
     bool KeyNameFirst;        // the key prompt names the key before asking (Japanese)
+    int Button;               // its button in the language dialog
 };
 
 inline constexpr TLanguageInfo Languages[] = {
-    {1, "data001.mai", "Help\\Quorvane help.hlp", TXT_LANGUAGE_ENGLISH, true, false},
-    {2, "data002.mai", "Help\\Aide sur Quorvane.hlp", TXT_LANGUAGE_FRENCH, true, false},
-    {3, "data003.mai", "Help\\Quorvane no nihongoban help.hlp", TXT_LANGUAGE_JAPANESE, false, true},
+    {1, "data001.mai", "Help\\Quorvane help.hlp", TXT_LANGUAGE_ENGLISH, true, false, IDC_LANGUAGE_ENGLISH},
+    {2, "data002.mai", "Help\\Aide sur Quorvane.hlp", TXT_LANGUAGE_FRENCH, true, false, IDC_LANGUAGE_FRENCH},
+    {3, "data003.mai", "Help\\Quorvane no nihongoban help.hlp", TXT_LANGUAGE_JAPANESE, false, true, IDC_LANGUAGE_JAPANESE},
 };
 
 // The "Language" setting before the first start has settled it.

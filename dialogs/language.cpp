@@ -1,5 +1,6 @@
 #include "dialogs/language.h"
 
+#include "app/languages.h"
 #include "dialogs/control_ids.h"
 
 const TResponseTable<TLanguage> TLanguage::Responses{
@@ -21,6 +22,8 @@ TLanguage::~TLanguage()
 // The caller reads Choice; the dialog's own result means nothing.
 void TLanguage::CmChooseLanguage(int id)
 {
-    Choice = id - IDC_LANGUAGE_ENGLISH + 1;
+    for (const TLanguageInfo& info : Languages)
+        if (info.Button == id)
+            Choice = info.Number;
     CloseWindow(IDCANCEL);
 }

@@ -16,7 +16,7 @@ public:
 
     void CmChooseLanguage(int id);
 
-    int32_t Choice;   // 1 English, 2 French, 3 Japanese; 0 until a button is pressed
+    int32_t Choice;   // a language of app/languages.h; 0 until a button is pressed
 
     static const TResponseTable<TLanguage> Responses;
 };

@@ -77,7 +77,7 @@ void TOptions::CmLanguage()
 {
     TLanguage* dialog = new TLanguage(this, IDD_LANGUAGE);
     dialog->Execute();
-    if (dialog->Choice >= 1 && dialog->Choice <= 3)
+    if (IsKnownLanguage(dialog->Choice))
         ChosenLanguage = dialog->Choice;
     ShowLanguage();
     delete dialog;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "board/board_sizes.h"
 #include "board/game_area.h"
 #include "platform/bitmap.h"
 #include "platform/client_dc.h"
@@ -22,7 +23,8 @@ namespace {
 using namespace DispatchSheet;
 using GameAreaSheet::CellSize;
 
-constexpr int PanelHeight = 640;
+// As tall as the largest board, in whole background tiles.
+constexpr int PanelHeight = (MaxRows * CellSize + TileHeight - 1) / TileHeight * TileHeight;
 
 // Each seat has a column of the panel, left to right, standing on the board's
 // bottom edge: the gauge frame, and under it the seat's bar in its frame. The

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
+
+#include "board/board_sizes.h"
+
 #include "tests/ai/whole_games.h"
 #include "tests/board/game_harness.h"
 
 namespace {
-
-const int Sizes[5][2] = {{5, 7}, {7, 9}, {9, 11}, {11, 15}, {15, 19}};
 
 bool Check(const TGameOutcome& outcome, const TWholeGame& setup, unsigned seed)
 {
@@ -25,7 +27,7 @@ TEST(LongRun, AThousandGamesKeepTheInvariantsAndEnd)
     TGameHarness game;
     int games = 0, failures = 0;
     for (unsigned seed = 1; games < 1000 && failures < 3; ++seed) {
-        const auto [rows, columns] = Sizes[seed % 5];
+        const auto& [rows, columns, minWidth, minHeight] = BoardSizes[seed % std::size(BoardSizes)];
         const int seats = (seed / 5) % 2 ? 4 : 2;
         const int level = static_cast<int>((seed / 10) % 3) + 1;
         const TWholeGame setup{rows, columns, seats, level};

@@ -1,12 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "board/board_sizes.h"
 #include "platform/sound_sink.h"
 #include "tests/ai/whole_games.h"
 #include "tests/board/game_harness.h"
 
 namespace {
-
-const int Sizes[5][2] = {{5, 7}, {7, 9}, {9, 11}, {11, 15}, {15, 19}};
 
 void ExpectEnded(const TGameOutcome& outcome)
 {
@@ -20,7 +19,7 @@ TEST(WholeGames, ComputerPlayersPlayToTheEndKeepingTheInvariants)
 {
     TGameHarness game;
     unsigned seed = 1;
-    for (auto [rows, columns] : Sizes) {
+    for (const auto& [rows, columns, minWidth, minHeight] : BoardSizes) {
         for (int seats : {2, 4}) {
             for (int level = 1; level <= 3; ++level) {
                 SCOPED_TRACE(testing::Message() << rows << "x" << columns << ", " << seats << " seats, level "

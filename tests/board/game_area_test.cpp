@@ -3,6 +3,7 @@
 #include <set>
 #include <utility>
 
+#include "board/board_sizes.h"
 #include "board/cell_pos.h"
 #include "board/game_area.h"
 #include "board/lumo_cell.h"
@@ -18,6 +19,7 @@ struct Size {
     std::set<std::pair<int, int>> junctions;
 };
 
+// The junctions each size of the game must have, worked out by hand.
 const Size Sizes[] = {
     {5, 7, {{4, 3}, {2, 2}, {6, 2}, {2, 4}, {6, 4}}},
     {7, 9, {{5, 4}, {3, 3}, {7, 3}, {3, 5}, {7, 5}}},
@@ -39,9 +41,15 @@ protected:
 
 TEST_F(GameAreaBoard, EverySizeIsLinkedRowByRowWithoutWrapping)
 {
-    for (const Size& size : Sizes) {
+    for (const TBoardSize& offered : BoardSizes) {
+        SCOPED_TRACE(testing::Message() << offered.Rows << "x" << offered.Columns);
+        const Size* expected = nullptr;
+        for (const Size& s : Sizes)
+            if (s.rows == offered.Rows && s.columns == offered.Columns)
+                expected = &s;
+        ASSERT_NE(expected, nullptr) << "a size without its junctions above";
+        const Size& size = *expected;
         Build(size.rows, size.columns);
-        SCOPED_TRACE(testing::Message() << size.rows << "x" << size.columns);
         int count = 0, column = 1, row = 1;
         for (TCellPos* pos = game.Area->FirstPos; pos; pos = pos->Next, ++count) {
             const TLumoCell* cell = pos->Cell;

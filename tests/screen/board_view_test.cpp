@@ -3,6 +3,7 @@
 #include <QCursor>
 #include <QWidget>
 
+#include "board/board_sizes.h"
 #include "board/choice.h"
 #include "tests/screen/screen_fixture.h"
 
@@ -34,10 +35,9 @@ protected:
 
 TEST_F(BoardViewTest, FreshBoardOfEverySizeShowsTheCellPicturesAndLinkedHolesOnJunctions)
 {
-    struct Size { int rows, columns; };
-    for (Size size : {Size{5, 7}, {7, 9}, {9, 11}, {11, 15}, {15, 19}}) {
-        Area().Rows = size.rows;
-        Area().Columns = size.columns;
+    for (const TBoardSize& size : BoardSizes) {
+        Area().Rows = size.Rows;
+        Area().Columns = size.Columns;
         Area().BuildBoard();
         int junctions = 0;
         for (TCellPos* pos = Area().FirstPos; pos; pos = pos->Next) {
@@ -45,9 +45,9 @@ TEST_F(BoardViewTest, FreshBoardOfEverySizeShowsTheCellPicturesAndLinkedHolesOnJ
             const int column = pos->Left / 40 + 1, row = pos->Top / 40 + 1;
             const std::string mismatch =
                 CellMismatch(column, row, [&](int dx, int dy) { return Background(pos, dx, dy); });
-            ASSERT_EQ(mismatch, "") << size.rows << "x" << size.columns;
+            ASSERT_EQ(mismatch, "") << size.Rows << "x" << size.Columns;
         }
-        EXPECT_EQ(junctions, size.columns > 10 ? 9 : 5);
+        EXPECT_EQ(junctions, size.Columns > 10 ? 9 : 5);
     }
     // The junction picture really differs from the ordinary one somewhere, or the
     // check above could not tell them apart.
