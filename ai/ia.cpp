@@ -7,6 +7,7 @@
 #include "board/game_area.h"
 #include "board/game_messages.h"
 #include "board/lumo_cell.h"
+#include "board/seat_choice.h"
 #include "platform/calendar_time.h"
 #include "rules/dispatcher.h"
 #include "screen/work_zone.h"
@@ -65,6 +66,16 @@ void TIA::MarkStart(int column, int row)
     Candidates[column - 1][row - 1] = 1;
 }
 
+void TIA::GameStarting()
+{
+    Create();
+}
+
+void TIA::YourTurn(uint32_t)
+{
+    PostMessage(UM_YOURTURN, 0, 0);
+}
+
 void TIA::EvYourTurn(WPARAM, LPARAM)
 {
     // A turn request can outlive its game: it may wait in the queue while the
@@ -86,30 +97,32 @@ void TIA::EvYourTurn(WPARAM, LPARAM)
         Strategy = d >= t.Any ? AnyCell : d >= t.Enclosed ? EnclosedCell : d >= t.Best ? BestCell : EmptyCell;
     }
 
-    TLumoCell* chosen = nullptr;
+    int column = 0, row = 0;
+    bool chosen = false;
     while (!chosen) {
         switch (Strategy) {
         case BestCell:
-            chosen = PickBestCell();
+            chosen = PickBestCell(column, row);
             if (!chosen)
                 Strategy = EnclosedCell;
             break;
         case EnclosedCell:
-            chosen = RandomCandidate([](TLumoCell* cell) { return cell->IsEnclosed(); });
+            chosen = RandomCandidate([](TLumoCell* cell) { return cell->IsEnclosed(); }, column, row);
             Strategy = chosen ? None : EmptyCell;
             break;
         case EmptyCell:
-            chosen = RandomCandidate([](TLumoCell* cell) { return cell->IsEmpty(); });
+            chosen = RandomCandidate([](TLumoCell* cell) { return cell->IsEmpty(); }, column, row);
             Strategy = chosen ? None : AnyCell;
             break;
         default:   // AnyCell: there is always a candidate
-            chosen = RandomCandidate([](TLumoCell*) { return true; });
+            chosen = RandomCandidate([](TLumoCell*) { return true; }, column, row);
             Strategy = None;
             break;
         }
     }
 
-    Dispatcher->PostMessage(UM_CELLCHOSEN, reinterpret_cast<WPARAM>(chosen), static_cast<LPARAM>(Dispatcher->Turn));
+    const TSeatChoice choice{Dispatcher->Turn, Seat, column + 1, row + 1};
+    Dispatcher->PostMessage(UM_CELLCHOSEN, choice.WParam(), choice.LParam());
 
     // A seat left with a single cell for so long only drags the game on, and
     // so does one whose score no longer grows (see StaleLimit). The give-up
@@ -154,7 +167,7 @@ void TIA::WalkCandidates(TVisit visit) const
 }
 
 template <class TTest>
-TLumoCell* TIA::RandomCandidate(TTest test) const
+bool TIA::RandomCandidate(TTest test, int& column, int& row) const
 {
     int n = 0;
     WalkCandidates([&](int, int, TLumoCell* cell) {
@@ -162,18 +175,19 @@ TLumoCell* TIA::RandomCandidate(TTest test) const
         return false;
     });
     if (n == 0)
-        return nullptr;
+        return false;
     int r = std::rand() % n + 1;
-    TLumoCell* found = nullptr;
-    WalkCandidates([&](int, int, TLumoCell* cell) {
-        if (test(cell) && --r == 0)
-            found = cell;
-        return found != nullptr;
+    WalkCandidates([&](int c, int w, TLumoCell* cell) {
+        if (!test(cell) || --r != 0)
+            return false;
+        column = c;
+        row = w;
+        return true;
     });
-    return found;
+    return true;
 }
 
-TLumoCell* TIA::PickBestCell()
+bool TIA::PickBestCell(int& column, int& row)
 {
     // Rate the candidates that hold lumos and are open, in scan order.
     TRated rated[MaxColumns * MaxRows];
@@ -207,7 +221,7 @@ TLumoCell* TIA::PickBestCell()
         return false;
     });
     if (attackCount == 0 && plainCount == 0)
-        return nullptr;
+        return false;
 
     // The walk to an attack does not ask ForeignInReach again: any wholly
     // owned candidate of the best attack value may be reached.
@@ -219,12 +233,13 @@ TLumoCell* TIA::PickBestCell()
         if (fits && --r == 0)
             target = &rated[i];
     }
-    int column = target->Column, row = target->Row;
+    column = target->Column;
+    row = target->Row;
     RefineTarget(column, row, target->Cell, 'X', 0);
     // A pick the seat does not wholly own yet is worked on over the next
     // turns, without a new draw.
     Strategy = target->Cell->IsWhollyOwnedBy(Seat) ? None : BestCell;
-    return GameArea->PosAt(column + 1, row + 1)->Cell;
+    return true;
 }
 
 bool TIA::RefineTarget(int& column, int& row, TLumoCell* cell, char arrival, int depth)

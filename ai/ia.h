@@ -4,6 +4,7 @@
 
 #include "board/board_sizes.h"
 #include "platform/window.h"
+#include "rules/seat_player.h"
 
 class TWorkZone;
 class TDispatcher;
@@ -14,7 +15,7 @@ class TLumoCell;
 // only answers UM_YOURTURN by posting its chosen cell, as a person's click
 // would. It reads the board and asks the turn controller for the rules and
 // the measures, which work for the seat to move, that is its own seat.
-class TIA : public TWindow {
+class TIA : public TWindow, public TSeatPlayer {
 public:
     // The strategies a turn may pick by; None means "draw one".
     enum TStrategy { None = -10, AnyCell = 1, EmptyCell, BestCell, EnclosedCell };
@@ -23,8 +24,15 @@ public:
     ~TIA() override;
     void SetupWindow() override;
 
+    TSeatKind Kind() const override { return TSeatKind::Computer; }
     // The seat's start corner holds its first lumo before the first turn.
-    void MarkStart(int column, int row);
+    void MarkStart(int column, int row) override;
+    // The window is made once the first lumos are placed; its set-up seeds
+    // the generator.
+    void GameStarting() override;
+    // Asks itself by a posted UM_YOURTURN, so the move is chosen after the
+    // turn controller has finished giving the turn.
+    void YourTurn(uint32_t turn) override;
     void EvYourTurn(WPARAM wParam, LPARAM lParam);   // UM_YOURTURN
     // Steers a pick the seat already wholly owns towards a neighbour worth
     // filling, at most two steps away; column and row (0-based) move in place.
@@ -63,11 +71,13 @@ private:
     // 0-based column and row, until a call returns true.
     template <class TVisit>
     void WalkCandidates(TVisit visit) const;
-    // One of the candidates that pass test, drawn at random; null when none does.
+    // One of the candidates that pass test, drawn at random, as its 0-based
+    // column and row; false when none passes.
     template <class TTest>
-    TLumoCell* RandomCandidate(TTest test) const;
+    bool RandomCandidate(TTest test, int& column, int& row) const;
     // The BestCell strategy: a candidate of the highest influence, among those
-    // that can attack when any can. It decides whether the next turn keeps
-    // the strategy. Null when no candidate holds lumos and is open.
-    TLumoCell* PickBestCell();
+    // that can attack when any can, as its 0-based column and row. It decides
+    // whether the next turn keeps the strategy. False when no candidate holds
+    // lumos and is open.
+    bool PickBestCell(int& column, int& row);
 };

@@ -10,7 +10,7 @@ using GameAreaSheet::CellSize;
 
 TCellPos::TCellPos(int column, int row, TLumoCell* cell)
     : Left((column - 1) * CellSize), Top((row - 1) * CellSize), Right(column * CellSize),
-      Bottom(row * CellSize), Cell(cell), Next(nullptr)
+      Bottom(row * CellSize), Cell(cell), Next(nullptr), Column(column), Row(row)
 {
     cell->Pos = this;
 }

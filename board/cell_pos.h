@@ -17,4 +17,7 @@ public:
     int32_t Bottom;
     TLumoCell* Cell;
     TCellPos* Next;
+    // Where the cell stands, counted from 1: what a choice names it by.
+    int32_t Column;
+    int32_t Row;
 };

@@ -2,11 +2,17 @@
 
 #include <cstdint>
 #include <ctime>
+#include <functional>
+#include <vector>
 
 #include "board/choice.h"
 #include "board/circ.h"
+#include "board/seat_choice.h"
 #include "platform/resources.h"
 #include "platform/window.h"
+#include "rules/game_result.h"
+#include "rules/seat_plan.h"
+#include "rules/seat_players.h"
 
 class TWorkZone;
 class TGameArea;
@@ -31,17 +37,37 @@ public:
     ~TDispatcher() override;
     void SetupWindow() override;
     // Starts a game of SeatCount seats (2 or 4; any other count is refused and
-    // no game starts), discarding a running one.
+    // no game starts), discarding a running one: StartGame(DrawSeatPlan()).
     void NewGame();
+    // Places the game area's ComputerPlayers at random among the SeatCount
+    // seats; the rest are persons at this keyboard.
+    TSeatPlan DrawSeatPlan();
+    // Starts a game on a new board of the current size with the players the
+    // plan names, discarding a running one. A plan of other than 2 or 4 seats,
+    // or not of SeatCount seats, starts nothing.
+    void StartGame(const TSeatPlan& plan);
     void StartTurn();
-    // UM_CELLCHOSEN: the cell, and the turn it was chosen in (Turn when it was posted).
-    void EvCellChosen(TLumoCell* cell, uint32_t turn);
+    // UM_CELLCHOSEN: a TSeatChoice (board/seat_choice.h).
+    void EvCellChosen(WPARAM wParam, LPARAM lParam);
+    // Applies the choice when it is for the turn and seat to move of a running
+    // game on this board; whether it was applied (a refused cell asks the
+    // seat again and is not).
+    bool ApplyChoice(const TSeatChoice& choice);
     void NextTurn();
     // The board was rebuilt: from now on choices are for the new board.
     void EvBoardRebuilt(uint32_t generation);   // UM_BOARDREBUILT
-    // -1 when a computer player is to move; otherwise how many seats from 1 up
-    // to the seat to move are played by persons (the key row of the seat).
+    // -1 when the seat to move is not a person at this keyboard; otherwise how
+    // many seats from 1 up to it are (the key row of the seat).
     int PersonOrdinal() const;
+    // Whether a person at this keyboard plays the seat.
+    bool IsLocalPerson(int seat) const { return Players.IsLocalPerson(seat); }
+    // The seat to move gives up, as a click on its bar does, and the turn passes.
+    void GiveUpSeatToMove();
+    // A fingerprint of the board and the counts, the same wherever the same
+    // moves were applied.
+    uint64_t Digest() const;
+    void AddObserver(TGameObserver* observer);
+    void RemoveObserver(TGameObserver* observer);
 
     // --- rules (rules/dispatcher_rules.cpp); all for the seat in CurrentSeat ---
     // A TChoice (board/choice.h).
@@ -131,6 +157,21 @@ public:
     // dropped (see EvCellChosen).
     uint32_t Turn;
 
-    // Watches the game when set (the self-play tool); the game runs without one.
-    TGameObserver* Observer;
+    // The players of the seats; a new game makes them with MakeSeat.
+    TSeatPlayers Players;
+    TSeatMaker MakeSeat;
+
+    // Those who watch the game (the self-play log, a network session).
+    std::vector<TGameObserver*> Observers;
+    // Takes the result of each game after the observers have seen it (the
+    // application's high-score table); empty, a result goes nowhere else.
+    std::function<void(const TGameResult&)> OnResult;
+
+private:
+    template <class TEvent>
+    void Tell(TEvent event) const
+    {
+        for (TGameObserver* observer : Observers)
+            event(*observer);
+    }
 };

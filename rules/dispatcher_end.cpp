@@ -1,11 +1,7 @@
-#include <span>
-
-#include "app/lumo_applic.h"
 #include "board/game_area.h"
 #include "platform/calendar_time.h"
 #include "rules/dispatcher.h"
 #include "rules/game_observer.h"
-#include "screen/work_zone.h"
 
 bool TDispatcher::IsGameOver() const
 {
@@ -22,8 +18,7 @@ void TDispatcher::EvGiveUp(int seat)
         return;
     Out[seat - 1] = 1;
     GaveUp[seat - 1] = 1;
-    if (Observer)
-        Observer->SeatGaveUp(seat);
+    Tell([seat](TGameObserver& o) { o.SeatGaveUp(seat); });
     DrawSeatBar(seat, Dim);
     DrawSeatBar(seat, GaveUpLook);
     PlayPanelSound(SoundGiveUp, true);
@@ -44,21 +39,24 @@ void TDispatcher::FinishGame()
     const long seconds = e % 60;
     const int timeCode = static_cast<int>(hours * 10000 + minutes * 100 + seconds);
 
-    int score[4] = {};
+    TGameResult result;
+    result.SeatCount = SeatCount;
+    result.Level = Level;
+    result.TimeCode = timeCode;
     int best = 0;
     for (int i = 0; i < SeatCount; ++i) {
-        score[i] = Lumos[i] + OwnerPoints[i];
-        if (score[i] > best)
-            best = score[i];
+        result.Scores[i] = Lumos[i] + OwnerPoints[i];
+        if (result.Scores[i] > best)
+            best = result.Scores[i];
     }
+    result.Best = best;
 
-    unsigned char seatFlags[4] = {};
     for (int i = 0; i < SeatCount; ++i) {
-        if (score[i] == best) {
+        if (result.Scores[i] == best) {
             DrawSeatBar(i + 1, Lit);
-            seatFlags[i] = WorkZone->GetPlayer(i + 1) == nullptr && GaveUp[i] == 0 ? 1 : 0;
+            result.SeatFlags[i] = IsLocalPerson(i + 1) && GaveUp[i] == 0 ? 1 : 0;
         } else {
-            seatFlags[i] = 0;
+            result.SeatFlags[i] = 0;
             if (GaveUp[i] == 0) {   // a seat that gave up keeps its give-up look
                 DrawSeatBar(i + 1, Dim);
                 DrawSeatBar(i + 1, Blocked);
@@ -67,9 +65,7 @@ void TDispatcher::FinishGame()
     }
 
     PlayPanelSound(SoundWinner, true);
-    if (Observer) {
-        Observer->GameFinished(score, SeatCount, best);
-        return;   // a watched run records nothing
-    }
-    WorkZone->App->RecordResult(std::span<const unsigned char>(seatFlags, SeatCount), Level, timeCode, best);
+    Tell([&result](TGameObserver& o) { o.GameFinished(result); });
+    if (OnResult)
+        OnResult(result);
 }

@@ -1,6 +1,6 @@
+#include <algorithm>
 #include <cstdlib>
 
-#include "ai/ia.h"
 #include "board/cell_pos.h"
 #include "board/game_area.h"
 #include "board/game_messages.h"
@@ -25,7 +25,7 @@ TDispatcher::TDispatcher(TWorkZone* parent, TGameArea* area)
     : TWindow(parent, nullptr), WorkZone(parent), GameArea(area), Pictures(nullptr), BackBuffer(nullptr),
       StartTime(0), EndTime(0), Elapsed(0), Running(0), SeatCount(0), Level(2), CurrentSeat(1, 3),
       Out{}, GaveUp{}, BarHover{}, Lumos{}, OwnerPoints{}, GaugeLumos{}, GaugeOwner{}, StartButton(nullptr),
-      BackBufferBitmap(nullptr), AcceptedGeneration(0), Turn(0), Observer(nullptr)
+      BackBufferBitmap(nullptr), AcceptedGeneration(0), Turn(0)
 {
     Responds(Responses);
     Attr.Style |= WS_DLGFRAME;
@@ -41,6 +41,7 @@ TDispatcher::TDispatcher(TWorkZone* parent, TGameArea* area)
 
 TDispatcher::~TDispatcher()
 {
+    Players.Clear();
     delete StartButton;
     delete BackBuffer;
     delete BackBufferBitmap;
@@ -66,6 +67,44 @@ void TDispatcher::NewGame()
     // no first lumos and no computer players to place.
     if (SeatCount != 2 && SeatCount != 4)
         return;
+    StartGame(DrawSeatPlan());
+}
+
+TSeatPlan TDispatcher::DrawSeatPlan()
+{
+    TSeatPlan plan;
+    plan.SeatCount = SeatCount;
+    if (SeatCount < 1)
+        return plan;
+    const int r = std::rand() % SeatCount;
+    const int computers = GameArea->ComputerPlayers;
+    if (SeatCount == 4 && computers == 4) {
+        for (TSeatKind& kind : plan.Kinds)
+            kind = TSeatKind::Computer;
+    } else if (computers >= 1 && computers <= (SeatCount == 2 ? 2 : 3)) {
+        plan.Kinds[r] = TSeatKind::Computer;
+        int o = r;
+        if (computers >= 2) {
+            do
+                o = std::rand() % SeatCount;
+            while (o == r);
+            plan.Kinds[o] = TSeatKind::Computer;
+        }
+        if (computers >= 3) {
+            int v = r;
+            do
+                v = std::rand() % SeatCount;
+            while (v == r || v == o);
+            plan.Kinds[v] = TSeatKind::Computer;
+        }
+    }
+    return plan;
+}
+
+void TDispatcher::StartGame(const TSeatPlan& plan)
+{
+    if ((plan.SeatCount != 2 && plan.SeatCount != 4) || plan.SeatCount != SeatCount)
+        return;
 
     for (int i = 0; i < 4; ++i) {
         Out[i] = GaveUp[i] = BarHover[i] = 0;
@@ -73,44 +112,18 @@ void TDispatcher::NewGame()
     }
     DrawSeatSlots();
 
-    // The previous game's computer players go, and with their windows any turn
-    // request still queued for them.
-    for (int seat = 1; seat <= 4; ++seat) {
-        delete WorkZone->GetPlayer(seat);
-        WorkZone->SetPlayer(seat, nullptr);
-    }
+    // The previous game's players go, and with a computer player's window any
+    // turn request still queued for it.
+    Players.Clear();
 
     CurrentSeat.Value = 1;
     CurrentSeat.Bound = SeatCount + 1;
 
     GameArea->BuildBoard();
 
-    const int r = std::rand() % SeatCount;
-    const int computers = GameArea->ComputerPlayers;
-    int seats[4] = {};
-    int placed = 0;
-    if (SeatCount == 4 && computers == 4) {
-        for (int s = 1; s <= 4; ++s)
-            seats[placed++] = s;
-    } else if (computers >= 1 && computers <= (SeatCount == 2 ? 2 : 3)) {
-        seats[placed++] = r + 1;
-        int o = r;
-        if (computers >= 2) {
-            do
-                o = std::rand() % SeatCount;
-            while (o == r);
-            seats[placed++] = o + 1;
-        }
-        if (computers >= 3) {
-            int v = r;
-            do
-                v = std::rand() % SeatCount;
-            while (v == r || v == o);
-            seats[placed++] = v + 1;
-        }
-    }
-    for (int i = 0; i < placed; ++i)
-        WorkZone->SetPlayer(seats[i], new TIA(WorkZone, Level, seats[i]));
+    for (int seat = 1; seat <= SeatCount; ++seat)
+        if (MakeSeat)
+            Players.Set(seat, MakeSeat(seat, plan.Kinds[seat - 1], Level));
 
     for (int i = 0; i < SeatCount; ++i) {
         const int s = CurrentSeat.Value;
@@ -119,22 +132,19 @@ void TDispatcher::NewGame()
         GameArea->SetCellSlots(GameArea->PosAt(column, row)->Cell, s, 1);
         Lumos[s - 1] = 1;
         OwnerPoints[s - 1] = 0;
-        if (TIA* player = WorkZone->GetPlayer(s))
-            player->MarkStart(column, row);
+        Players.Get(s).MarkStart(column, row);
         CurrentSeat++;
     }
     if (SeatCount == 2)
         Out[2] = Out[3] = 1;
 
     for (int seat = 1; seat <= 4; ++seat)
-        if (TIA* player = WorkZone->GetPlayer(seat))
-            player->Create();
+        Players.Get(seat).GameStarting();
 
     DrawAbsentSeats();
     Running = 1;
     StartTime = CalendarTime();
-    if (Observer)
-        Observer->GameStarted();
+    Tell([&plan](TGameObserver& o) { o.GameStarted(plan); });
     StartTurn();
 }
 
@@ -154,72 +164,73 @@ void TDispatcher::StartTurn()
     DrawSeatBar(s, Lit);
     UpdateGauges();
 
-    if (TIA* player = WorkZone->GetPlayer(s)) {
-        GameArea->BeginTurn(s, -1);
-        player->PostMessage(UM_YOURTURN, 0, 0);
-    } else {
-        GameArea->BeginTurn(s, +1);
-    }
+    // A person at this keyboard moves the cursor; any other seat's choice
+    // comes back as a message, with no cursor on the board meanwhile.
+    GameArea->BeginTurn(s, IsLocalPerson(s) ? +1 : -1);
+    Players.Get(s).YourTurn(Turn);
 }
 
 // A choice is applied only to the board it was made on. Choices travel as
-// posted messages carrying a cell pointer, and the board can be rebuilt (the
-// Start button, the new game dialog) while one still waits in the queue; by
-// then its cell is deleted. Comparing the pointer with the cells of the new
-// board would not do: the new cells may well reuse the old addresses. So the
-// game area posts UM_BOARDREBUILT behind every rebuild, and since posted
-// messages arrive in order, a choice that arrives while that notice is still
-// on its way was queued before the rebuild and is dropped unread.
+// posted messages, and the board can be rebuilt (the Start button, the new
+// game dialog) while one still waits in the queue; its column and row would
+// then name a cell of a board nobody chose on. So the game area posts
+// UM_BOARDREBUILT behind every rebuild, and since posted messages arrive in
+// order, a choice that arrives while that notice is still on its way was
+// queued before the rebuild and is dropped unread.
 void TDispatcher::EvBoardRebuilt(uint32_t generation)
 {
     AcceptedGeneration = generation;
+}
+
+void TDispatcher::EvCellChosen(WPARAM wParam, LPARAM lParam)
+{
+    ApplyChoice(TSeatChoice::FromMessage(wParam, lParam));
 }
 
 // A choice counts only in the turn it was made for. A computer player posts
 // its choice and the seat's bar can be clicked before the choice arrives: the
 // seat gives up and the turn passes, and the choice, still in the queue, must
 // not be played as the next seat's move.
-void TDispatcher::EvCellChosen(TLumoCell* cell, uint32_t turn)
+bool TDispatcher::ApplyChoice(const TSeatChoice& choice)
 {
     if (Running == 0)
-        return;
+        return false;
     if (AcceptedGeneration != GameArea->BoardGeneration)
-        return;   // made on an earlier board
-    if (turn != Turn)
-        return;   // made for a turn that has ended
-
+        return false;   // made on an earlier board
+    if (choice.Turn != Turn)
+        return false;   // made for a turn that has ended
     const int s = CurrentSeat.Value;
-    if (WorkZone->GetPlayer(s))
+    if (choice.Seat != s)
+        return false;
+    if (choice.Column < 1 || choice.Column > GameArea->Columns || choice.Row < 1 || choice.Row > GameArea->Rows)
+        return false;
+
+    TLumoCell* cell = GameArea->PosAt(choice.Column, choice.Row)->Cell;
+    if (!IsLocalPerson(s))
         GameArea->FlashCell(cell);
 
-    switch (ClassifyChoice(cell)) {
-    case ChoiceRefused:
-        StartTurn();   // not allowed: the same seat is asked again
-        break;
+    const int effect = ClassifyChoice(cell);
+    switch (effect) {
     case ChoiceSpread:
         Spread(cell, 1);
-        if (Observer)
-            Observer->MoveApplied(s, cell, ChoiceSpread);
-        NextTurn();
-        GameArea->ClearVisited();
         break;
     case ChoiceAdd:
         GameArea->SetCellSlots(cell, s, cell->CountLumosOf(s) + 1);
         ++Lumos[s - 1];
-        if (Observer)
-            Observer->MoveApplied(s, cell, ChoiceAdd);
-        NextTurn();
         break;
     case ChoiceSetOwner:
         GameArea->SetCellSlots(cell, ChoiceSetOwner, 1);
         OwnerPoints[s - 1] += 2;
-        if (Observer)
-            Observer->MoveApplied(s, cell, ChoiceSetOwner);
-        NextTurn();
         break;
     default:
-        break;
+        StartTurn();   // not allowed: the same seat is asked again
+        return false;
     }
+    Tell([&](TGameObserver& o) { o.MoveApplied(choice, effect); });
+    NextTurn();
+    if (effect == ChoiceSpread)
+        GameArea->ClearVisited();
+    return true;
 }
 
 void TDispatcher::NextTurn()
@@ -243,8 +254,7 @@ void TDispatcher::NextTurn()
                 blocked = ClassifyChoice(pos->Cell) == ChoiceRefused;
             if (blocked) {
                 DrawSeatBar(t, Blocked);
-                if (Observer)
-                    Observer->SeatBlocked(t);
+                Tell([t](TGameObserver& o) { o.SeatBlocked(t); });
             }
             Out[t - 1] = blocked ? 1 : 0;
             allBlocked = allBlocked && blocked;
@@ -269,11 +279,62 @@ void TDispatcher::NextTurn()
 
 int TDispatcher::PersonOrdinal() const
 {
+    return Players.PersonOrdinal(CurrentSeat.Value);
+}
+
+void TDispatcher::GiveUpSeatToMove()
+{
     const int s = CurrentSeat.Value;
-    if (WorkZone->GetPlayer(s))
-        return -1;
-    int ordinal = 0;
-    for (int seat = 1; seat <= s; ++seat)
-        ordinal += WorkZone->GetPlayer(seat) == nullptr;
-    return ordinal;
+    if (s < 1 || s > 4 || Running == 0)
+        return;
+    EvGiveUp(s);
+    NextTurn();
+}
+
+void TDispatcher::AddObserver(TGameObserver* observer)
+{
+    if (observer && std::find(Observers.begin(), Observers.end(), observer) == Observers.end())
+        Observers.push_back(observer);
+}
+
+void TDispatcher::RemoveObserver(TGameObserver* observer)
+{
+    Observers.erase(std::remove(Observers.begin(), Observers.end(), observer), Observers.end());
+}
+
+namespace {
+// FNV-1a, 64 bits: a guest and its host compare boards by it after every move.
+struct TFnv {
+    uint64_t Hash = 14695981039346656037ull;
+    void Byte(uint8_t b)
+    {
+        Hash ^= b;
+        Hash *= 1099511628211ull;
+    }
+    void Word(int32_t v)
+    {
+        for (int i = 0; i < 4; ++i)
+            Byte(static_cast<uint8_t>(static_cast<uint32_t>(v) >> (8 * i)));
+    }
+};
+}  // namespace
+
+uint64_t TDispatcher::Digest() const
+{
+    TFnv fnv;
+    fnv.Byte(static_cast<uint8_t>(GameArea->Rows));
+    fnv.Byte(static_cast<uint8_t>(GameArea->Columns));
+    for (const TCellPos* pos = GameArea->FirstPos; pos; pos = pos->Next) {
+        for (int32_t slot : pos->Cell->Slots)
+            fnv.Byte(static_cast<uint8_t>(static_cast<int8_t>(slot)));
+        fnv.Byte(pos->Cell->OwnerSet);
+    }
+    fnv.Byte(static_cast<uint8_t>(CurrentSeat.Value));
+    for (int i = 0; i < 4; ++i) {
+        fnv.Word(Lumos[i]);
+        fnv.Word(OwnerPoints[i]);
+        fnv.Byte(Out[i]);
+        fnv.Byte(GaveUp[i]);
+    }
+    return fnv.Hash;
 }

@@ -9,6 +9,7 @@
 #include "board/game_area.h"
 #include "board/game_messages.h"
 #include "board/lumo_cell.h"
+#include "board/seat_choice.h"
 #include "platform/bitmap.h"
 #include "platform/client_dc.h"
 #include "platform/cursor_pos.h"
@@ -200,8 +201,9 @@ void TGameArea::EvLButtonDown(unsigned, const TPoint& point)
 // the next turn (BeginTurn), also when it refuses this choice.
 void TGameArea::PostChoice(TLumoCell* cell)
 {
+    const TSeatChoice choice{Dispatcher->Turn, CurrentPlayer, cell->Pos->Column, cell->Pos->Row};
     CurrentPlayer = 0;
-    Dispatcher->PostMessage(UM_CELLCHOSEN, reinterpret_cast<WPARAM>(cell), static_cast<LPARAM>(Dispatcher->Turn));
+    Dispatcher->PostMessage(UM_CELLCHOSEN, choice.WParam(), choice.LParam());
 }
 
 void TGameArea::KeyAction(int action)

@@ -2,7 +2,6 @@
 
 #include <cstdarg>
 
-#include "ai/ia.h"
 #include "app/lumo_applic.h"
 #include "app/text_ids.h"
 #include "app/text_table.h"
@@ -11,6 +10,7 @@
 #include "platform/menu.h"
 #include "rules/dispatcher.h"
 #include "screen/game_menu.h"
+#include "screen/seat_maker.h"
 #include "screen/trace_log.h"
 
 const TResponseTable<TWorkZone> TWorkZone::Responses{
@@ -20,7 +20,7 @@ const TResponseTable<TWorkZone> TWorkZone::Responses{
 
 TWorkZone::TWorkZone(TLumoApplic* app)
     : TWindow(nullptr, nullptr), App(app), TraceFile(nullptr), GameArea(nullptr), Dispatcher(nullptr),
-      MenuBar(nullptr), GameMenu(nullptr), HelpMenu(nullptr), Players{}
+      MenuBar(nullptr), GameMenu(nullptr), HelpMenu(nullptr)
 {
     Responds(Responses);
     for (int r = 0; r < KeyRows; ++r)
@@ -28,15 +28,20 @@ TWorkZone::TWorkZone(TLumoApplic* app)
             PlayerKeys[r][c] = DefaultSeatKeys[r][c];
     GameArea = new TGameArea(this);
     Dispatcher = new TDispatcher(this, GameArea);
+    Dispatcher->MakeSeat = [this](int seat, TSeatKind kind, int level) {
+        return MakeSeatPlayer(*this, seat, kind, level);
+    };
+    Dispatcher->OnResult = [this](const TGameResult& result) {
+        if (App)
+            App->RecordResult(std::span<const unsigned char>(result.SeatFlags, result.SeatCount), result.Level,
+                              result.TimeCode, result.Best);
+    };
 }
 
 TWorkZone::~TWorkZone()
 {
-    // The computer players first: they read the board and the turn controller.
-    for (TIA*& player : Players) {
-        delete player;
-        player = nullptr;
-    }
+    // The seats' players first: they read the board and the turn controller.
+    Dispatcher->Players.Clear();
     delete Dispatcher;
     Dispatcher = nullptr;
     delete GameArea;
@@ -58,15 +63,14 @@ void TWorkZone::SetupWindow()
         Dispatcher->Create();
 }
 
-TIA* TWorkZone::GetPlayer(int seat) const
+TSeatPlayer* TWorkZone::GetPlayer(int seat) const
 {
-    return seat >= 1 && seat <= 4 ? Players[seat - 1] : nullptr;
+    return &Dispatcher->Players.Get(seat);
 }
 
-void TWorkZone::SetPlayer(int seat, TIA* player)
+void TWorkZone::SetPlayer(int seat, TSeatPlayer* player)
 {
-    if (seat >= 1 && seat <= 4)
-        Players[seat - 1] = player;
+    Dispatcher->Players.Set(seat, std::unique_ptr<TSeatPlayer>(player));
 }
 
 void TWorkZone::BuildMenu()

@@ -10,7 +10,7 @@ class TLumoApplic;
 class TGameArea;
 class TDispatcher;
 class TMenu;
-class TIA;
+class TSeatPlayer;
 
 // The main window's client: the board on the left and the turn controller's panel
 // on the right, the computer player of each seat, the menu, and the shared
@@ -27,11 +27,11 @@ public:
     ~TWorkZone() override;
     void SetupWindow() override;
 
-    // The seat's computer player (seat 1 to 4), or null for a person.
-    TIA* GetPlayer(int seat) const;
-    // Stores the seat's computer player; the work zone owns it from then on and
-    // deletes it in its destructor. The caller deletes the one it replaces.
-    void SetPlayer(int seat, TIA* player);
+    // The seat's player (seat 1 to 4; the turn controller's table), never null.
+    TSeatPlayer* GetPlayer(int seat) const;
+    // Gives the seat this player, which the table owns from then on; the one
+    // it replaces is deleted.
+    void SetPlayer(int seat, TSeatPlayer* player);
 
     // Builds the menu bar from the text table and installs it in the main window,
     // whose caption becomes TXT_MENU_CAPTION.
@@ -54,6 +54,5 @@ public:
     TMenu* MenuBar;
     TMenu* GameMenu;
     TMenu* HelpMenu;
-    TIA* Players[4];               // seats 1..4 at index 0..3
     int32_t PlayerKeys[KeyRows][KeyColumns];
 };

@@ -23,7 +23,6 @@ protected:
     TIA* Seat1(const std::string& fixture, int level)
     {
         game.StartFixtureGame(fixture, 2);
-        delete game.Zone->GetPlayer(1);
         auto* player = new TIA(game.Zone, level, 1);
         game.Zone->SetPlayer(1, player);
         EXPECT_TRUE(player->Create());

@@ -7,7 +7,9 @@
 
 #include <sstream>
 
+#include "ai/ia.h"
 #include "board/cell_pos.h"
+#include "board/seat_choice.h"
 #include "board/game_area.h"
 #include "board/lumo_cell.h"
 #include "platform/decorated_frame.h"
@@ -179,4 +181,14 @@ std::string CheckBoardInvariants(TGameArea& area, TDispatcher& dispatcher)
                    << " owner-set cells\n";
     }
     return broken.str();
+}
+
+bool TGameHarness::Choose(int column, int row)
+{
+    return Dispatcher->ApplyChoice({Dispatcher->Turn, Dispatcher->CurrentSeat.Value, column, row});
+}
+
+TIA* TGameHarness::Computer(int seat) const
+{
+    return dynamic_cast<TIA*>(Zone->GetPlayer(seat));
 }

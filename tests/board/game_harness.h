@@ -11,6 +11,7 @@ class TWorkZone;
 class TGameArea;
 class TDispatcher;
 class TLumoCell;
+class TIA;
 
 // The whole program without its start-up: the application object, the main
 // window with the work zone, the board and the turn controller, all windows
@@ -43,6 +44,11 @@ public:
 
     // The cell at column and row (from 1).
     TLumoCell* Cell(int column, int row) const;
+    // The seat to move chooses the cell at column and row in the turn in
+    // progress, as its posted choice would; whether it was applied.
+    bool Choose(int column, int row);
+    // The seat's computer player, or null when another kind plays it.
+    TIA* Computer(int seat) const;
 
     TLumoApplic App;
     TDecoratedFrame* Frame = nullptr;

@@ -74,8 +74,8 @@ TEST_F(GameFlow, OneComputerPlayerTakesEitherSeatWithEqualChance)
     constexpr int games = 200;
     for (int i = 0; i < games; ++i) {
         Start(1, 1);
-        TIA* one = game.Zone->GetPlayer(1);
-        TIA* two = game.Zone->GetPlayer(2);
+        TIA* one = game.Computer(1);
+        TIA* two = game.Computer(2);
         ASSERT_TRUE((one == nullptr) != (two == nullptr));
         first += one != nullptr;
         std::srand(1000 + i);   // the players' set-up seeds from the clock
@@ -88,7 +88,7 @@ TEST_F(GameFlow, FourComputerPlayersTakeTheSeatsInOrder)
 {
     Start(0, 4);
     for (int seat = 1; seat <= 4; ++seat) {
-        TIA* player = game.Zone->GetPlayer(seat);
+        TIA* player = game.Computer(seat);
         ASSERT_NE(player, nullptr);
         EXPECT_EQ(player->Seat, seat);
         EXPECT_EQ(player->Level, game.Dispatcher->Level);
@@ -102,7 +102,7 @@ TEST_F(GameFlow, ThreeSeatsAreRefusedAndNoGameStarts)
     EXPECT_EQ(game.Dispatcher->Running, 0);
     EXPECT_EQ(LumosOnBoard(), 0);
     for (int seat = 1; seat <= 4; ++seat)
-        EXPECT_EQ(game.Zone->GetPlayer(seat), nullptr);
+        EXPECT_TRUE(game.Dispatcher->IsLocalPerson(seat));
 }
 
 TEST_F(GameFlow, BlockedSeatDropsOutAndIsNeverAskedAgain)
@@ -112,12 +112,12 @@ TEST_F(GameFlow, BlockedSeatDropsOutAndIsNeverAskedAgain)
         . . . .
         4 . . .
     )", 4);
-    game.Dispatcher->EvCellChosen(game.Cell(2, 1), game.Dispatcher->Turn);
+    game.Choose(2, 1);
     EXPECT_EQ(game.Dispatcher->Out[1], 1);
     EXPECT_EQ(game.Dispatcher->CurrentSeat.Value, 3);
-    game.Dispatcher->EvCellChosen(game.Cell(4, 2), game.Dispatcher->Turn);
+    game.Choose(4, 2);
     EXPECT_EQ(game.Dispatcher->CurrentSeat.Value, 4);
-    game.Dispatcher->EvCellChosen(game.Cell(1, 2), game.Dispatcher->Turn);
+    game.Choose(1, 2);
     EXPECT_EQ(game.Dispatcher->CurrentSeat.Value, 1);
     EXPECT_EQ(game.Dispatcher->Out[1], 1);
 }
@@ -128,7 +128,7 @@ TEST_F(GameFlow, TwoSeatGameEndsWhenTheOtherSeatCannotMove)
         111 2 .
         .   . .
     )", 2);
-    game.Dispatcher->EvCellChosen(game.Cell(1, 1), game.Dispatcher->Turn);   // captures seat 2's only lumo
+    game.Choose(1, 1);   // captures seat 2's only lumo
     EXPECT_EQ(game.Dispatcher->Running, 0);
     EXPECT_EQ(game.Dispatcher->Out[1], 1);
     EXPECT_EQ(game.Dispatcher->Lumos[1], 0);
@@ -138,14 +138,14 @@ TEST_F(GameFlow, ChoiceWhileNoGameRunsIsDropped)
 {
     game.StartFixtureGame("1 . .", 2);
     game.Dispatcher->Running = 0;
-    game.Dispatcher->EvCellChosen(game.Cell(2, 1), game.Dispatcher->Turn);
+    game.Choose(2, 1);
     EXPECT_EQ(DescribeBoard(*game.Area), "1 . .\n");
 }
 
 TEST_F(GameFlow, NewGameWhileOneRunsDiscardsItsPlayersAndBoard)
 {
     Start(0, 2);
-    TIA* oldOne = game.Zone->GetPlayer(1);
+    TIA* oldOne = game.Computer(1);
     ASSERT_NE(oldOne, nullptr);
     game.Pump(20);   // a few computer moves
     game.Dispatcher->NewGame();
@@ -164,7 +164,7 @@ TEST_F(GameFlow, ChoiceQueuedBeforeARebuildIsDropped)
     Start(0, 4);
     // Seat 1 has been asked once its candidates cover its corner's three cells;
     // its choice is then in the queue.
-    const auto asked = [this] { return game.Zone->GetPlayer(1)->CandidateCount == 3; };
+    const auto asked = [this] { return game.Computer(1)->CandidateCount == 3; };
     ASSERT_TRUE(game.PumpUntil(asked));
     ASSERT_EQ(game.Dispatcher->CurrentSeat.Value, 1);
     game.Dispatcher->NewGame();
@@ -189,7 +189,7 @@ TEST_F(GameFlow, RebuildWithoutANewGameStopsTheQueuedChain)
         Start(0, 2);
         game.PumpOnce();   // the rebuild notice of NewGame
         if (waiting == 1) {
-            ASSERT_TRUE(game.PumpUntil([this] { return game.Zone->GetPlayer(1)->CandidateCount == 3; }));
+            ASSERT_TRUE(game.PumpUntil([this] { return game.Computer(1)->CandidateCount == 3; }));
         }
         game.Area->Rows = 7;
         game.Area->Columns = 9;
@@ -207,11 +207,11 @@ TEST_F(GameFlow, ComputerPlayerIgnoresATurnThatIsNotItsOwn)
 {
     Start(1, 1);
     // When the computer player has seat 1, its first move is made first.
-    ASSERT_TRUE(game.PumpUntil([this] { return !game.Zone->GetPlayer(game.Dispatcher->CurrentSeat.Value); }));
+    ASSERT_TRUE(game.PumpUntil([this] { return game.Dispatcher->IsLocalPerson(game.Dispatcher->CurrentSeat.Value); }));
     game.Pump(2);
     const int mover = game.Dispatcher->CurrentSeat.Value;
-    ASSERT_EQ(game.Zone->GetPlayer(mover), nullptr);
-    TIA* computer = game.Zone->GetPlayer(mover == 1 ? 2 : 1);
+    ASSERT_TRUE(game.Dispatcher->IsLocalPerson(mover));
+    TIA* computer = game.Computer(mover == 1 ? 2 : 1);
     ASSERT_NE(computer, nullptr);
     const std::string before = DescribeBoard(*game.Area);
     computer->PostMessage(UM_YOURTURN);

@@ -15,7 +15,7 @@ protected:
     // Seat 1 chooses the cell; the board afterwards, as fixture text.
     std::string Choose(int column, int row)
     {
-        game.Dispatcher->EvCellChosen(game.Cell(column, row), game.Dispatcher->Turn);
+        game.Choose(column, row);
         return DescribeBoard(*game.Area);
     }
     static std::string Board(const std::string& text) { return DescribeFixture(text); }

@@ -147,7 +147,6 @@ TEST_F(BoardInputTest, TwoChoicesMadeInOneTurnMakeOneMoveAndTheComputerPlayerIsA
         EXPECT_EQ(player->BestScore, 1) << (byKey ? "keys" : "clicks");
         EXPECT_EQ(player->StaleRun, 0) << (byKey ? "keys" : "clicks");
         Zone().SetPlayer(2, nullptr);
-        delete player;
     }
 }
 

@@ -260,7 +260,6 @@ TEST_F(PanelTest, ClickOnTheBarOfAComputerPlayerToMoveGivesItUpAndDropsTheChoice
         int seat1In42, seat2In42, seatToMove, seat1Out;
     };
     for (const Case& c : {Case{false, 1, 0, 2, 0}, Case{true, 0, 0, 2, 1}}) {
-        delete Zone().GetPlayer(1);
         ShowFixture(board, 4);
         // Its window is never made, so the turn request goes nowhere and the
         // test hands it the turn itself.

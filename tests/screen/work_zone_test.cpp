@@ -41,7 +41,7 @@ protected:
         ShowFixture(FourSeats, 4, seat);
         for (int s : computers)
             Zone().SetPlayer(s, new TIA(&Zone(), 2, s));
-        Area().BeginTurn(seat, Zone().GetPlayer(seat) ? -1 : 1);
+        Area().BeginTurn(seat, Panel().IsLocalPerson(seat) ? 1 : -1);
     }
 };
 
@@ -73,10 +73,8 @@ TEST_F(WorkZoneTest, AKeyActsOnlyForThePersonToMoveByTheOrderOfPersonSeats)
         const int lumos = Panel().Lumos[c.seat - 1];
         Key(c.key);
         EXPECT_EQ(Panel().Lumos[c.seat - 1], lumos + (c.plays ? 1 : 0)) << c.what;
-        for (int s = 1; s <= 4; ++s) {
-            delete Zone().GetPlayer(s);
+        for (int s = 1; s <= 4; ++s)
             Zone().SetPlayer(s, nullptr);
-        }
     }
 }
 

@@ -34,17 +34,17 @@ void TMoveLog::BeginGame(int game, int seats, int level, unsigned seed)
         << " level=" << level << " seed=" << seed << '\n';
 }
 
-void TMoveLog::GameStarted()
+void TMoveLog::GameStarted(const TSeatPlan&)
 {
     if (Boards)
         WriteBoard(Out, Area);
 }
 
-void TMoveLog::MoveApplied(int seat, const TLumoCell* cell, int effect)
+void TMoveLog::MoveApplied(const TSeatChoice& choice, int effect)
 {
     ++MoveCount;
-    Out << "move " << MoveCount << " seat=" << seat << " column=" << cell->Pos->Left / 40 + 1
-        << " row=" << cell->Pos->Top / 40 + 1 << " effect=" << EffectName(effect) << '\n';
+    Out << "move " << MoveCount << " seat=" << choice.Seat << " column=" << choice.Column << " row=" << choice.Row
+        << " effect=" << EffectName(effect) << '\n';
     if (Boards)
         WriteBoard(Out, Area);
 }
@@ -60,13 +60,13 @@ void TMoveLog::SeatGaveUp(int seat)
     Out << "giveup seat=" << seat << '\n';
 }
 
-void TMoveLog::GameFinished(const int* scores, int seatCount, int best)
+void TMoveLog::GameFinished(const TGameResult& result)
 {
     HasFinished = true;
     Out << "end scores=";
-    for (int i = 0; i < seatCount; ++i) {
-        Out << (i ? "," : "") << scores[i];
-        if (scores[i] == best)
+    for (int i = 0; i < result.SeatCount; ++i) {
+        Out << (i ? "," : "") << result.Scores[i];
+        if (result.Scores[i] == result.Best)
             WinnerSeats.push_back(i + 1);
     }
     Out << " winners=";

@@ -22,11 +22,11 @@ public:
     // The header line of a game; the counts of the game start again.
     void BeginGame(int game, int seats, int level, unsigned seed);
 
-    void GameStarted() override;
-    void MoveApplied(int seat, const TLumoCell* cell, int effect) override;
+    void GameStarted(const TSeatPlan& plan) override;
+    void MoveApplied(const TSeatChoice& choice, int effect) override;
     void SeatBlocked(int seat) override;
     void SeatGaveUp(int seat) override;
-    void GameFinished(const int* scores, int seatCount, int best) override;
+    void GameFinished(const TGameResult& result) override;
 
     int Moves() const { return MoveCount; }
     bool Finished() const { return HasFinished; }

@@ -44,7 +44,9 @@ void TSelfPlayDriver::SetupWindow()
     area->HumanPlayers = 0;
     area->ComputerPlayers = Options.Seats;
     dispatcher->Level = Options.Level;
-    dispatcher->Observer = this;
+    // The log takes the games; the high-score table takes none.
+    dispatcher->AddObserver(this);
+    dispatcher->OnResult = nullptr;
     // As the new game dialog does: the board at its size, the panel for its seats.
     area->BuildBoard();
     dispatcher->ResetPanel();
@@ -73,15 +75,15 @@ void TSelfPlayDriver::EvNextGame()
     WorkZone->Dispatcher->NewGame();   // the clocks start in GameStarted
 }
 
-void TSelfPlayDriver::GameStarted()
+void TSelfPlayDriver::GameStarted(const TSeatPlan& plan)
 {
-    MoveLog.GameStarted();
+    MoveLog.GameStarted(plan);
     GameStart = LastMove = TClock::now();
 }
 
-void TSelfPlayDriver::MoveApplied(int seat, const TLumoCell* cell, int effect)
+void TSelfPlayDriver::MoveApplied(const TSeatChoice& choice, int effect)
 {
-    MoveLog.MoveApplied(seat, cell, effect);
+    MoveLog.MoveApplied(choice, effect);
     const auto now = TClock::now();
     MoveMicros.push_back(MicrosBetween(LastMove, now));
     LastMove = now;
@@ -103,9 +105,9 @@ void TSelfPlayDriver::SeatGaveUp(int seat)
     MoveLog.SeatGaveUp(seat);
 }
 
-void TSelfPlayDriver::GameFinished(const int* scores, int seatCount, int best)
+void TSelfPlayDriver::GameFinished(const TGameResult& result)
 {
-    MoveLog.GameFinished(scores, seatCount, best);
+    MoveLog.GameFinished(result);
     Summary.AddGame(MoveLog.Moves(), MoveLog.Winners(), MoveLog.GiveUps(), MicrosBetween(GameStart, TClock::now()),
                     MoveMicros);
     PostMessage(UM_NEXTGAME);

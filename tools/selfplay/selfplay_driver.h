@@ -27,11 +27,11 @@ public:
     void SetupWindow() override;
     void EvNextGame();
 
-    void GameStarted() override;
-    void MoveApplied(int seat, const TLumoCell* cell, int effect) override;
+    void GameStarted(const TSeatPlan& plan) override;
+    void MoveApplied(const TSeatChoice& choice, int effect) override;
     void SeatBlocked(int seat) override;
     void SeatGaveUp(int seat) override;
-    void GameFinished(const int* scores, int seatCount, int best) override;
+    void GameFinished(const TGameResult& result) override;
 
     // False when a game ran away (more moves than any real game makes).
     bool Succeeded() const { return !RanAway; }
