@@ -29,7 +29,9 @@ class TGameObserver;
 // rules/ (no drawing), the panel drawing in screen/dispatcher_panel.cpp.
 class TDispatcher : public TWindow {
 public:
-    enum BarLook { Dim, Lit, Blocked, GaveUpLook };
+    // Waiting: the seat's player is awaited (a guest not yet joined, or dropped
+    // and within the time given to come back); drawn as stripes over the dim bar.
+    enum BarLook { Dim, Lit, Blocked, GaveUpLook, Waiting };
     enum FrameLook { Normal, Hover };
 
     // --- game flow (rules/dispatcher_flow.cpp) ---

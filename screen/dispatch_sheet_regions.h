@@ -38,7 +38,9 @@ inline constexpr int OwnerStripX = SeatStripX(4);
 
 // Right of the strips: the bar frame (a ring around a seat's bar) with its
 // mask, then the bars: their mask, the dim and the lit look of each seat, and
-// the check overlay with its mask for a blocked seat and a seat that gave up.
+// the check overlay with its mask for a blocked seat and a seat that gave up,
+// and the striped overlay with its mask for a seat whose player is awaited
+// (a network guest not yet there, or dropped and given time to come back).
 inline constexpr int BarsX = OwnerStripX + StripWidth;
 inline constexpr int BarFrameWidth = 28, BarFrameHeight = 10;
 inline constexpr int BarFrameMaskY = TileHeight;
@@ -51,8 +53,11 @@ constexpr int LitBarY(int slot) { return DimBarY(4) + BarHeight * slot; }
 inline constexpr int CheckMaskY = LitBarY(4);
 inline constexpr int BlockedCheckY = CheckMaskY + BarHeight;
 inline constexpr int GaveUpCheckY = BlockedCheckY + BarHeight;
+inline constexpr int StripeMaskY = GaveUpCheckY + BarHeight;
+inline constexpr int WaitingStripeY = StripeMaskY + BarHeight;
 
 // The gauge frame closes the sheet on the right, the strips at the bottom.
 static_assert(GaugeFrameX + GaugeFrameWidth == Width && StripTop + StripPoints == Height);
+static_assert(WaitingStripeY + BarHeight <= Height);
 
 }  // namespace DispatchSheet

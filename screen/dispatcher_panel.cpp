@@ -157,6 +157,10 @@ void TDispatcher::DrawSeatBar(int seat, BarLook look)
     case GaveUpLook:
         DrawSprite(x, y, BarWidth, BarHeight, BarsX, CheckMaskY, BarsX, GaveUpCheckY);
         break;
+    case Waiting:
+        DrawSprite(x, y, BarWidth, BarHeight, BarsX, BarMaskY, BarsX, DimBarY(i));
+        DrawSprite(x, y, BarWidth, BarHeight, BarsX, StripeMaskY, BarsX, WaitingStripeY);
+        break;
     }
 }
 

@@ -72,7 +72,7 @@ const TMask Masks[] = {
     {Board, {0, 0, 40, 40}, true},     {Board, {40, 0, 40, 40}, false},    {Board, {89, 0, 9, 9}, false},
     {Board, {87, 36, 7, 7}, false},    {Panel, {0, 128, 80, 40}, false},   {Panel, {120, 0, 28, 124}, true},
     {Panel, {80, 128, 2, 120}, true},  {Panel, {92, 128, 28, 10}, true},   {Panel, {92, 158, 24, 6}, true},
-    {Panel, {92, 213, 24, 6}, true},
+    {Panel, {92, 213, 24, 6}, true},   {Panel, {92, 231, 24, 6}, true},
 };
 
 // Sprites: a picture (1x rectangle) and where its mask starts. Where the mask is
@@ -90,6 +90,7 @@ const TSprite Sprites[] = {
     {Board, {0, 240, 40, 40}, {40, 0}},   {Board, {0, 280, 40, 40}, {40, 0}},   {Panel, {0, 168, 80, 40}, {0, 128}},
     {Panel, {0, 208, 47, 11}, {17, 141}}, {Panel, {120, 124, 28, 124}, {120, 0}}, {Panel, {92, 138, 28, 10}, {92, 128}},
     {Panel, {92, 148, 28, 10}, {92, 128}}, {Panel, {92, 219, 24, 6}, {92, 213}}, {Panel, {92, 225, 24, 6}, {92, 213}},
+    {Panel, {92, 237, 24, 6}, {92, 231}},
 };
 
 QString TwinName(const char* name) { return QString::fromLatin1(name) + QStringLiteral("@2x"); }

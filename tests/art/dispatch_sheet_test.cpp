@@ -171,6 +171,25 @@ TEST_F(DispatchSheet, OverlaysAreRedAndGreyChecksThatLetTheBarShowThrough)
     EXPECT_EQ(HueOf(gaveUp), THue::Grey) << HueName(HueOf(gaveUp));
 }
 
+TEST_F(DispatchSheet, WaitingOverlayIsPaleBlueStripesThatLetTheBarShowThrough)
+{
+    ExpectTransparentIsBlack({92, 231}, {92, 237}, {24, 6});
+    int opaque = 0;
+    for (int y = 231; y < 237; ++y)
+        for (int x = 92; x < 116; ++x)
+            opaque += Black(x, y);
+    EXPECT_GT(opaque, 24);
+    EXPECT_LT(opaque, 120);
+    // Stripes, not the checks of the other overlays: the opaque pixels of two
+    // rows in a row are one pixel apart.
+    for (int x = 92; x < 115; ++x)
+        EXPECT_EQ(Black(x, 232), Black(x + 1, 231)) << x;
+    auto stripes = [&](int x, int y) { return Black(92 + x, 231 + y); };
+    const QRgb waiting = AverageColour(Sheet, QRect(92, 237, 24, 6), stripes);
+    EXPECT_EQ(HueOf(waiting), THue::Blue) << HueName(HueOf(waiting));
+    EXPECT_GT(qGray(waiting), 160);
+}
+
 TEST_F(DispatchSheet, BackgroundTileHasNoHoles)
 {
     // Copied plainly five times down the panel; a black pixel would show as a speck.

@@ -87,6 +87,7 @@ protected:
     bool Lit(int slot) { return BarShows(slot, 158, 189 + 6 * slot, 189 + 6 * slot); }
     bool BlockedOverDim(int slot) { return BarShows(slot, 213, 219, 165 + 6 * slot); }
     bool GaveUpOverDim(int slot) { return BarShows(slot, 213, 225, 165 + 6 * slot); }
+    bool WaitingOverDim(int slot) { return BarShows(slot, 231, 237, 165 + 6 * slot); }
 
     bool BarFrameHovered(int slot)
     {
@@ -155,6 +156,17 @@ TEST_F(PanelTest, InATwoSeatGameTheAbsentSeatsShowTheBlockedOverlayAndEmptyGauge
     Game.Pump(20);
     for (int slot = 1; slot < 4; ++slot)
         EXPECT_TRUE(Dim(slot)) << slot;
+}
+
+TEST_F(PanelTest, AWaitingSeatShowsStripesOverItsDimBarUntilItsBarIsDrawnAgain)
+{
+    StartTwoSeatGame();
+    Panel().DrawSeatBar(2, TDispatcher::Waiting);
+    EXPECT_TRUE(WaitingOverDim(1));
+    EXPECT_FALSE(Dim(1));
+    EXPECT_TRUE(Lit(0));
+    Panel().DrawSeatBar(2, TDispatcher::Dim);
+    EXPECT_TRUE(Dim(1));
 }
 
 TEST_F(PanelTest, StartButtonShowsOrangeOnEnteringGreyOnLeavingAndPlaysOneSoundEachWay)

@@ -279,6 +279,18 @@ void TDispatchSheet::PaintBars(QImage& sheet, int s)
             }
             sheet.setPixel(Left * s + dx, BlockedCheckY * s + dy, blocked);
             sheet.setPixel(Left * s + dx, GaveUpCheckY * s + dy, gaveUp);
+
+            // Waiting: pale sky-blue stripes two pixels wide leaning to the right, so
+            // the bar reads as "on hold" beside the squares of the other overlays;
+            // each stripe has a bright leading edge, finer at 2x.
+            const bool stripe = (x + y) % 4 < 2;
+            sheet.setPixel(Left * s + dx, StripeMaskY * s + dy, stripe ? Black : White);
+            QRgb waiting = Black;
+            if (stripe) {
+                const int along = (dx + dy) % (4 * s);
+                waiting = along == 0 ? qRgb(235, 248, 255) : along < s ? qRgb(190, 228, 255) : qRgb(120, 190, 245);
+            }
+            sheet.setPixel(Left * s + dx, WaitingStripeY * s + dy, waiting);
         }
     }
     // The bars' light, row by row from the top; 2x takes it between the rows.

@@ -6,10 +6,10 @@
 
 // The side panel's sprite sheet, 148 x 248: the background tile, the Start button
 // (mask, face with its grey caption, orange caption), the gauge frame with its
-// mask, the gauge strips, the bar frames, the seat bars in their dim and lit looks
-// and the two check overlays, each at its place in screen/dispatch_sheet_regions.h,
-// where the panel copies it from; at 2x (296 x 496) every region sits at twice
-// its place and size.
+// mask, the gauge strips, the bar frames, the seat bars in their dim and lit looks,
+// the two check overlays and the waiting stripes, each at its place in
+// screen/dispatch_sheet_regions.h, where the panel copies it from; at 2x
+// (296 x 496) every region sits at twice its place and size.
 class TDispatchSheet {
 public:
     static constexpr int Width = DispatchSheet::Width;
