@@ -11,6 +11,7 @@
 
 #include "platform/bitmap.h"
 #include "platform/client_dc.h"
+#include "platform/clipboard.h"
 #include "platform/cursor_pos.h"
 #include "platform/dialog.h"
 #include "platform/dialog_template.h"
@@ -126,6 +127,14 @@ TEST(CursorPos, SetThenGetGivesTheSamePoint)
     TPoint p;
     ASSERT_TRUE(GetCursorPos(p));
     EXPECT_EQ(p, TPoint(123, 77));
+}
+
+TEST(Clipboard, HoldsTheTextCopiedLastWithEveryCharacterIntact)
+{
+    ASSERT_TRUE(SetClipboardText("quorvane://10.0.0.1:41250/first"));
+    const std::string link = "quorvane://192.168.1.20:41250/\xE6\x8B\x9B\xE5\xBE\x85 invit\xC3\xA9";
+    ASSERT_TRUE(SetClipboardText(link));
+    EXPECT_EQ(GetClipboardText(), link);
 }
 
 TEST(WindowTexts, AreCutOnACharacterBoundary)
