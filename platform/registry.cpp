@@ -94,7 +94,11 @@ std::string KeyFile(const std::vector<std::string>& path)
 
 // --- reading and replacing the file ---
 
-LSTATUS LoadFile(const std::string& file, TSettingsFile& settings)
+// whole is false for a file larger than any the game writes: something else
+// made it, so only its first MiB is read, up to the last whole line, and it is
+// never written. Refusing it outright would end every start with advice
+// ("install the game again") that cannot help, since no installation touches it.
+LSTATUS LoadFile(const std::string& file, TSettingsFile& settings, bool& whole)
 {
     std::string text;
     switch (ReadRegularFile(file.c_str(), MaxFileSize + 1, text)) {
@@ -102,8 +106,12 @@ LSTATUS LoadFile(const std::string& file, TSettingsFile& settings)
     case TReadResult::Unreadable: return ERROR_ACCESS_DENIED;
     case TReadResult::Read: break;
     }
-    if (text.size() > MaxFileSize)
-        return ERROR_REGISTRY_CORRUPT;
+    whole = text.size() <= MaxFileSize;
+    if (!whole) {
+        text.resize(MaxFileSize);
+        const std::size_t lineEnd = text.rfind('\n');
+        text.resize(lineEnd == std::string::npos ? 0 : lineEnd + 1);
+    }
     settings = TSettingsFile::Parse(text);
     return ERROR_SUCCESS;
 }
@@ -144,7 +152,8 @@ LSTATUS RegOpenKeyEx(HKEY key, const char* subKey, DWORD options, REGSAM desired
 
     // The key exists when its file exists and can be read.
     TSettingsFile settings;
-    if (LSTATUS status = LoadFile(file, settings); status != ERROR_SUCCESS)
+    bool whole = true;
+    if (LSTATUS status = LoadFile(file, settings, whole); status != ERROR_SUCCESS)
         return status;
 
     auto* opened = new TRegistryKey{std::move(path), std::move(file), desired};
@@ -169,7 +178,8 @@ LSTATUS RegQueryValueEx(HKEY key, const char* valueName, DWORD* reserved, DWORD*
         return ERROR_ACCESS_DENIED;
 
     TSettingsFile settings;
-    if (LSTATUS status = LoadFile(key->File, settings); status != ERROR_SUCCESS)
+    bool whole = true;
+    if (LSTATUS status = LoadFile(key->File, settings, whole); status != ERROR_SUCCESS)
         return status == ERROR_FILE_NOT_FOUND ? ERROR_KEY_DELETED : status;
     const TSettingsValue* value = settings.Find(valueName ? valueName : "");
     if (!value)
@@ -216,8 +226,11 @@ LSTATUS RegSetValues(HKEY key, const TRegistryValue* values, DWORD count)
     // writes through two handles both survive.
     std::lock_guard guard(WriteLock);
     TSettingsFile settings;
-    if (LSTATUS status = LoadFile(key->File, settings); status != ERROR_SUCCESS)
+    bool whole = true;
+    if (LSTATUS status = LoadFile(key->File, settings, whole); status != ERROR_SUCCESS)
         return status == ERROR_FILE_NOT_FOUND ? ERROR_KEY_DELETED : status;
+    if (!whole)
+        return ERROR_REGISTRY_CORRUPT;
     for (DWORD i = 0; i < count; ++i)
         settings.Set(values[i].Name ? values[i].Name : "", values[i].Type, values[i].Data, values[i].Size);
     return ReplaceFile(key->File, settings.Format());

@@ -29,7 +29,7 @@ constexpr LSTATUS ERROR_INVALID_HANDLE = 6;
 constexpr LSTATUS ERROR_WRITE_FAULT = 29;        // the new file could not be written; the old one stands
 constexpr LSTATUS ERROR_INVALID_PARAMETER = 87;
 constexpr LSTATUS ERROR_MORE_DATA = 234;         // the caller's buffer is too small for the value
-constexpr LSTATUS ERROR_REGISTRY_CORRUPT = 1015; // the settings file is malformed
+constexpr LSTATUS ERROR_REGISTRY_CORRUPT = 1015; // the settings file is larger than any the game writes: never written
 constexpr LSTATUS ERROR_KEY_DELETED = 1018;      // the file disappeared after the key was opened
 
 // Value types. Only the number is kept; the bytes are never interpreted.

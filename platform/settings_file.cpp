@@ -77,6 +77,8 @@ bool ParseType(std::string_view& s, DWORD& type)
         s.remove_prefix(1);
         type = static_cast<DWORD>(number);
     }
+    // A hand edit may put blanks before the colon as well as after it.
+    SkipBlanks(s);
     if (s.empty() || s.front() != ':')
         return false;
     s.remove_prefix(1);

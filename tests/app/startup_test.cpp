@@ -14,6 +14,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -165,6 +166,7 @@ TEST_F(StartupTest, GameStartsToItsMainWindowWhenEverythingIsInstalled)
 struct TStartUp {
     bool LanguageDialogShown = false;
     std::string Caption;
+    int Language = 0;  // the language of the run, once the main window shows
     double Seconds = 0;
 };
 
@@ -182,6 +184,7 @@ TStartUp StartInProcess(int languageButton)
             seen.LanguageDialogShown = true;
         } else if (app.Frame && app.Frame->IsWindow() && app.Frame->IsWindowVisible() && seen.Caption.empty()) {
             seen.Caption = app.Frame->GetWindowTextString();
+            seen.Language = app.Language;
             app.Frame->PostMessage(WM_COMMAND, CM_QUIT);
         }
     });
@@ -228,6 +231,53 @@ TEST_F(StartupTest, EscapeInTheFirstStartLanguageDialogRunsInEnglishAndStoresNoL
     const TStartUp next = StartInProcess(IDC_LANGUAGE_FRENCH);
     EXPECT_FALSE(next.LanguageDialogShown);
     EXPECT_EQ(next.Caption, "text 1");
+}
+
+TEST_F(StartupTest, FirstStartWhoseChoiceCannotBeStoredRunsInItChangesNothingAndAsksAgain)
+{
+    // "Show splash" is stored as 0: were anything of the first start's group
+    // written, the splash would show and the file would change.
+    const std::string splashOff = "\"Show splash\"=hex:00\n; ";
+    const std::string overBound = splashOff + std::string(1 << 20, 'x') + "\n";
+    const std::string atBound = splashOff + std::string((1 << 20) - splashOff.size() - 12, 'x') + "\n";
+    struct TCase {
+        const char* Why;
+        std::string Contents;
+        std::function<void(testsupport::TFileFaults&)> Fault;
+    };
+    const TCase cases[] = {
+        {"a file larger than the game writes", overBound, [](testsupport::TFileFaults&) {}},
+        {"a file a few bytes under the bound", atBound, [](testsupport::TFileFaults&) {}},
+        {"a full disk", splashOff + "\n", [](testsupport::TFileFaults& faults) { faults.FailWrite(ENOSPC); }},
+        {"a folder that cannot be written", splashOff + "\n",
+         [](testsupport::TFileFaults& faults) { faults.FailCreate(".Quorvane.conf.", EACCES); }},
+    };
+    WriteNumberedLanguage(1);
+    WriteNumberedLanguage(2);
+    // A message box here would be the settings-key message, after which the
+    // start-up ends the process with exit code 0: that must fail the test,
+    // not end it as if it passed.
+    SetMessageBoxHook([](const TMessageBoxCall& call) -> int {
+        std::fprintf(stderr, "unexpected message box: %s\n", call.Text.c_str());
+        std::abort();
+    });
+    for (const TCase& c : cases) {
+        InstallKey();
+        std::ofstream(KeyFile(), std::ios::binary) << c.Contents;
+        for (int start = 0; start < 2; ++start) {
+            testsupport::TFileFaults faults;
+            c.Fault(faults);
+            const TStartUp seen = StartInProcess(IDC_LANGUAGE_FRENCH);
+            EXPECT_TRUE(seen.LanguageDialogShown) << c.Why << ", start " << start;
+            EXPECT_EQ(seen.Language, 2) << c.Why << ": the run is in the language chosen";
+            EXPECT_EQ(seen.Caption, "text 1") << c.Why;
+            EXPECT_LT(seen.Seconds, 3.0) << c.Why << ": no splash, as stored";
+        }
+        std::ifstream in(KeyFile(), std::ios::binary);
+        EXPECT_TRUE(std::string(std::istreambuf_iterator<char>(in), {}) == c.Contents) << c.Why;
+        std::filesystem::remove(TLumoApplic::HighScoreFile);
+    }
+    testsupport::RecordMessageBoxes();
 }
 
 TEST_F(StartupTest, StoredLanguageOutsideOneToThreeStartsInEnglishWithoutTheDialogOrTheSplash)

@@ -196,9 +196,12 @@ TEST_F(RegistryTest, FileIsOneReadableLinePerValue)
 
 TEST_F(RegistryTest, HandWrittenFileWithCommentsAndCrLfReads)
 {
-    Install("; settings\r\n\r\n# another comment\r\n  \"Show cells\" = hex: 00\r\n\"Other\"=hex(4):2A,00,00,00\r\n");
+    // Blanks may stand on either side of "=", ":" and ",".
+    Install("; settings\r\n\r\n# another comment\r\n  \"Show cells\" = hex: 00\r\n\"Other\"=hex(4) :2A,00,00,00\r\n"
+            "\"Language\" = hex : 02 , 00,00,00\n");
     HKEY key = Open(KEY_READ);
     EXPECT_EQ(Read(key, "Show cells"), std::vector<BYTE>{0});
+    EXPECT_EQ(Read(key, "Language"), (std::vector<BYTE>{2, 0, 0, 0}));
     DWORD type = 0, size = 4;
     BYTE data[4] = {};
     EXPECT_EQ(RegQueryValueEx(key, "Other", nullptr, &type, data, &size), ERROR_SUCCESS);
@@ -274,13 +277,21 @@ TEST_F(RegistryTest, LinkedSettingsFileIsReplacedAtItsTargetAndStaysALink)
     EXPECT_EQ(Contents(), "\"Language\"=hex:01,00,00,00\n\"Show splash\"=hex:01\n");
 }
 
-TEST_F(RegistryTest, FileLargerThanASettingsFileIsRefusedAndLeftAlone)
+TEST_F(RegistryTest, FileLargerThanASettingsFileIsReadUpToItsFirstMebibyteAndNeverWritten)
 {
-    const std::string huge = "\"Language\"=hex:01,00,00,00\n; " + std::string(1 << 20, 'x') + "\n";
+    // The bound cuts the "Show cells" line right after "hex:00", which would
+    // read as a value of its own: a line cut short is not read.
+    const std::string huge = "\"Language\"=hex:03,00,00,00\n; " + std::string((1 << 20) - 49, 'x') +
+                             "\n\"Show cells\"=hex:00,01\n\"Play sounds\"=hex:00\n";
+    ASSERT_EQ(huge.find("\"Show cells\"=hex:00") + 19, std::size_t{1} << 20);
     Install(huge);
-    HKEY key = reinterpret_cast<HKEY>(1);
-    EXPECT_EQ(RegOpenKeyEx(HKEY_CURRENT_USER, GameKey, 0, KEY_ALL_ACCESS, &key), ERROR_REGISTRY_CORRUPT);
-    EXPECT_EQ(key, nullptr);
+    HKEY key = Open(KEY_ALL_ACCESS);
+    EXPECT_EQ(Read(key, "Language"), (std::vector<BYTE>{3, 0, 0, 0}));
+    Read(key, "Show cells", ERROR_FILE_NOT_FOUND);
+    Read(key, "Play sounds", ERROR_FILE_NOT_FOUND);
+    const BYTE on[] = {1};
+    EXPECT_EQ(RegSetValueEx(key, "Show splash", 0, REG_BINARY, on, 1), ERROR_REGISTRY_CORRUPT);
+    RegCloseKey(key);
     EXPECT_EQ(Contents(), huge);
 }
 
