@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <string>
 
 #include "app/lumo_applic.h"
@@ -20,6 +21,29 @@ namespace {
 constexpr int StopGap = 50;
 int LevelOfStop(int stop) { return stop / StopGap + 1; }
 int StopOfLevel(int level) { return (level - 1) * StopGap; }
+
+// A size the screen is too narrow for is listed with the screen it needs.
+bool FitsScreen(const TBoardSize& size)
+{
+    return GetSystemMetrics(SM_CXSCREEN) >= size.MinScreenWidth;
+}
+
+std::string SizeEntry(const TBoardSize& size)
+{
+    char entry[32];
+    if (FitsScreen(size))
+        std::snprintf(entry, sizeof entry, "%2dx%2d", size.Rows, size.Columns);
+    else
+        std::snprintf(entry, sizeof entry, "%2dx%2d (%dx%d)", size.Rows, size.Columns, size.MinScreenWidth,
+                      size.MinScreenHeight);
+    return entry;
+}
+
+// The list holds the sizes in the order of BoardSizes, so an entry's index is its size.
+const TBoardSize* SizeAt(int index)
+{
+    return index >= 0 && index < int(std::size(BoardSizes)) ? &BoardSizes[index] : nullptr;
+}
 
 // The number at the start of text, leading blanks allowed; 0 when there is none.
 int NumberAt(const std::string& text, std::size_t at)
@@ -115,37 +139,25 @@ void TNewGame::SetupWindow()
 void TNewGame::FillSizes()
 {
     SizeList->ClearList();
-    const int screenWidth = GetSystemMetrics(SM_CXSCREEN);
-    for (const TBoardSize& size : BoardSizes) {
-        char entry[32];
-        if (screenWidth >= size.MinScreenWidth)
-            std::snprintf(entry, sizeof entry, "%2dx%2d", size.Rows, size.Columns);
-        else
-            std::snprintf(entry, sizeof entry, "%2dx%2d (%dx%d)", size.Rows, size.Columns, size.MinScreenWidth,
-                          size.MinScreenHeight);
-        SizeList->AddString(entry);
-    }
+    for (const TBoardSize& size : BoardSizes)
+        SizeList->AddString(SizeEntry(size).c_str());
 
-    // The match is on the beginning, so a large board in use on a narrow
-    // screen selects its marked entry.
+    // A large board in use on a narrow screen selects its marked entry.
     const TGameArea* area = App->WorkZone->GameArea;
-    char inUse[16];
-    std::snprintf(inUse, sizeof inUse, "%2dx%2d", area->Rows, area->Columns);
-    SizeList->SetSelString(inUse);
+    for (const TBoardSize& size : BoardSizes)
+        if (size.Rows == area->Rows && size.Columns == area->Columns)
+            SizeList->SetSelIndex(int(&size - BoardSizes));
 }
 
 void TNewGame::CheckSize()
 {
-    const std::string chosen = SizeList->GetString(SizeList->GetSelIndex());
-    if (chosen.find('(') == std::string::npos)
+    const TBoardSize* chosen = SizeAt(SizeList->GetSelIndex());
+    if (!chosen || FitsScreen(*chosen))
         return;
     FillSizes();
-    const int screenWidth = GetSystemMetrics(SM_CXSCREEN);
-    for (auto size = std::rbegin(BoardSizes); size != std::rend(BoardSizes); ++size)
-        if (screenWidth >= size->MinScreenWidth) {
-            char entry[16];
-            std::snprintf(entry, sizeof entry, "%2dx%2d", size->Rows, size->Columns);
-            SizeList->SetSelString(entry);
+    for (int index = int(std::size(BoardSizes)) - 1; index >= 0; --index)
+        if (FitsScreen(BoardSizes[index])) {
+            SizeList->SetSelIndex(index);
             return;
         }
 }
@@ -197,7 +209,7 @@ void TNewGame::ShowLevelName(int stop)
 
 void TNewGame::CmStart()
 {
-    const std::string size = SizeList->GetString(SizeList->GetSelIndex()).substr(0, 5);
+    const TBoardSize* size = SizeAt(SizeList->GetSelIndex());
     const int humans = NumberAt(HumanList->GetString(HumanList->GetSelIndex()).substr(0, 1), 0);
     const int computers = NumberAt(ComputerList->GetString(ComputerList->GetSelIndex()).substr(0, 1), 0);
     const int level = LevelOfStop(LevelSlider->GetPosition());
@@ -205,12 +217,10 @@ void TNewGame::CmStart()
     CloseWindow(IDOK);
 
     TGameArea* area = App->WorkZone->GameArea;
-    const int rows = NumberAt(size, 0);
-    const int columns = NumberAt(size, 3);
-    // The list offers only the game's sizes; a size it did not give keeps the board.
-    if (rows > 0 && columns > 0) {
-        area->Rows = rows;
-        area->Columns = columns;
+    // No size chosen keeps the board.
+    if (size) {
+        area->Rows = size->Rows;
+        area->Columns = size->Columns;
     }
     area->HumanPlayers = humans;
     area->ComputerPlayers = computers;
