@@ -5,6 +5,7 @@
 #include "platform/bitmap.h"
 #include "platform/client_dc.h"
 #include "platform/memory_dc.h"
+#include "platform/rect.h"
 #include "platform/module.h"
 #include "platform/window.h"
 
@@ -149,7 +150,7 @@ void TActionBitmap::DrawEntry(const BitmapPos* entry)
 bool TActionBitmap::Hits(const TPoint& point) const
 {
     for (const BitmapPos* area = HitList; area; area = area->Next)
-        if (point.x >= area->Left && point.x < area->Right && point.y >= area->Top && point.y < area->Bottom)
+        if (TRect(area->Left, area->Top, area->Right, area->Bottom).Contains(point))
             return true;
     return false;
 }

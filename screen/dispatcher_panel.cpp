@@ -10,6 +10,7 @@
 #include "platform/bitmap.h"
 #include "platform/client_dc.h"
 #include "platform/memory_dc.h"
+#include "platform/rect.h"
 #include "platform/sound.h"
 #include "platform/system_metrics.h"
 #include "rules/dispatcher.h"
@@ -250,8 +251,7 @@ bool TDispatcher::OnSeatBar(const TPoint& point) const
 {
     const int i = CurrentSeat.Value - 1;
     const int rows = GameArea->Rows;
-    return point.x >= BarLeft(i) && point.x < BarLeft(i) + BarWidth && point.y >= BarTop(rows) &&
-           point.y < BarTop(rows) + BarHeight;
+    return TRect(TPoint(BarLeft(i), BarTop(rows)), TSize(BarWidth, BarHeight)).Contains(point);
 }
 
 void TDispatcher::EvMouseMove(unsigned, const TPoint& point)

@@ -14,6 +14,7 @@
 #include "platform/client_dc.h"
 #include "platform/cursor_pos.h"
 #include "platform/memory_dc.h"
+#include "platform/rect.h"
 #include "platform/sleep.h"
 #include "platform/sound.h"
 #include "rules/dispatcher.h"
@@ -53,6 +54,26 @@ struct TBoardDCs {
     TClientDC Window;
     TMemoryDC Sheet;
 };
+
+// The cursor's pieces on pos through the mask at (maskX, maskY), from the
+// picture column of the ordinary cell at pictureY; the two corner pixels only
+// where withCorners says.
+void DrawCursorPieces(TGameArea& area, TBoardDCs& dc, const TCellPos* pos, bool withCorners, int maskX, int maskY,
+                      int pictureY)
+{
+    for (const TCursorPiece& piece : CursorPieces) {
+        if (piece.corner && !withCorners)
+            continue;
+        area.DrawSprite(dc.Window, dc.Sheet, pos->Left + piece.dx, pos->Top + piece.dy, piece.w, piece.h,
+                        maskX + piece.dx, maskY + piece.dy, OrdinaryCellX + piece.dx, pictureY + piece.dy);
+    }
+}
+
+// A cell's rectangle on the board view.
+TRect CellRect(const TCellPos* pos)
+{
+    return TRect(pos->Left, pos->Top, pos->Right, pos->Bottom);
+}
 }  // namespace
 
 bool TGameArea::CanDraw() const
@@ -129,12 +150,7 @@ void TGameArea::DrawCursor(TCellPos* pos)
     if (!CanDraw())
         return;
     TBoardDCs dc(*this, *Pictures);
-    for (const TCursorPiece& piece : CursorPieces) {
-        if (piece.corner && fixedCell)
-            continue;
-        DrawSprite(dc.Window, dc.Sheet, pos->Left + piece.dx, pos->Top + piece.dy, piece.w, piece.h,
-                   CursorMaskX + piece.dx, CursorMaskY + piece.dy, OrdinaryCellX + piece.dx, base + piece.dy);
-    }
+    DrawCursorPieces(*this, dc, pos, !fixedCell, CursorMaskX, CursorMaskY, base);
 }
 
 void TGameArea::EraseCursor()
@@ -142,16 +158,10 @@ void TGameArea::EraseCursor()
     if (CursorCell) {
         CursorCell->HasCursor = 0;
         TCellPos* pos = CursorCell->Pos;
-        const bool junction = CursorCell->IsJunction();
+        // The ordinary picture through the all-black cell mask takes the cursor away.
         if (CanDraw()) {
             TBoardDCs dc(*this, *Pictures);
-            for (const TCursorPiece& piece : CursorPieces) {
-                if (piece.corner && junction)
-                    continue;
-                DrawSprite(dc.Window, dc.Sheet, pos->Left + piece.dx, pos->Top + piece.dy, piece.w, piece.h,
-                           CellMaskX + piece.dx, CellMaskY + piece.dy, OrdinaryCellX + piece.dx,
-                           OrdinaryCellY + piece.dy);
-            }
+            DrawCursorPieces(*this, dc, pos, !CursorCell->IsJunction(), CellMaskX, CellMaskY, OrdinaryCellY);
         }
     }
     CursorCell = nullptr;
@@ -161,7 +171,7 @@ namespace {
 TCellPos* PositionAt(TCellPos* first, const TPoint& p)
 {
     for (TCellPos* pos = first; pos; pos = pos->Next)
-        if (p.x >= pos->Left && p.x < pos->Right && p.y >= pos->Top && p.y < pos->Bottom)
+        if (CellRect(pos).Contains(p))
             return pos;
     return nullptr;
 }
@@ -257,9 +267,7 @@ void TGameArea::BeginTurn(int seat, int kind)
             TPoint pointer;
             if (GetCursorPos(pointer)) {
                 ScreenToClient(pointer);
-                const TCellPos* pos = remembered->Pos;
-                if (pointer.x >= pos->Left && pointer.x < pos->Right && pointer.y >= pos->Top &&
-                    pointer.y < pos->Bottom) {
+                if (CellRect(remembered->Pos).Contains(pointer)) {
                     EvMouseMove(0, pointer);
                     return;
                 }
