@@ -202,20 +202,19 @@ std::string TSettingsFile::Format() const
     return text;
 }
 
-TSettingsFile::TLine* TSettingsFile::LineOf(std::string_view name)
+// The last line of that name counts, so a hand edit that repeats a value wins.
+std::size_t TSettingsFile::LineOf(std::string_view name) const
 {
-    for (auto line = Lines.rbegin(); line != Lines.rend(); ++line)
-        if (line->Value && SameName(line->Value->Name, name))
-            return &*line;
-    return nullptr;
+    for (std::size_t i = Lines.size(); i-- > 0;)
+        if (Lines[i].Value && SameName(Lines[i].Value->Name, name))
+            return i;
+    return NoLine;
 }
 
 const TSettingsValue* TSettingsFile::Find(std::string_view name) const
 {
-    for (auto line = Lines.rbegin(); line != Lines.rend(); ++line)
-        if (line->Value && SameName(line->Value->Name, name))
-            return &*line->Value;
-    return nullptr;
+    const std::size_t line = LineOf(name);
+    return line == NoLine ? nullptr : &*Lines[line].Value;
 }
 
 std::vector<TSettingsValue> TSettingsFile::Values() const
@@ -235,14 +234,15 @@ std::vector<TSettingsValue> TSettingsFile::Values() const
 
 void TSettingsFile::Set(std::string_view name, DWORD type, const BYTE* data, std::size_t size)
 {
-    TLine* line = LineOf(name);
-    if (!line) {
+    std::size_t index = LineOf(name);
+    if (index == NoLine) {
         if (Lines.empty())
             Lines.push_back({"; Quorvane settings: one value per line, \"name\"=hex:bytes", std::nullopt});
         Lines.push_back({"", TSettingsValue{std::string(name), type, {}}});
-        line = &Lines.back();
+        index = Lines.size() - 1;
     }
-    line->Value->Type = type;
-    line->Value->Data.assign(data, data + size);
-    line->Text = FormatLine(*line->Value);
+    TLine& line = Lines[index];
+    line.Value->Type = type;
+    line.Value->Data.assign(data, data + size);
+    line.Text = FormatLine(*line.Value);
 }

@@ -47,7 +47,9 @@ private:
         std::string Text;
         std::optional<TSettingsValue> Value;
     };
-    TLine* LineOf(std::string_view name);
+    // The index of the line that counts for name, or NoLine.
+    static constexpr std::size_t NoLine = std::size_t(-1);
+    std::size_t LineOf(std::string_view name) const;
 
     std::vector<TLine> Lines;
 };
