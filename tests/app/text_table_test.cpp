@@ -12,7 +12,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "platform/file_ops.h"
+#include "tests/support/file_faults.h"
 
 namespace {
 
@@ -76,14 +76,11 @@ TEST_F(TextTableTest, HugeFileIsReadNoFurtherThanTheTableCanTake)
     for (int k = 0; k < 40000; ++k)
         records += Record(std::string(998, char('a' + k % 26)));
     std::size_t read = 0;
-    FileOps().Read = [&read](int fd, void* buffer, std::size_t size) {
-        const ssize_t got = ::read(fd, buffer, size);
-        read += got > 0 ? static_cast<std::size_t>(got) : 0;
-        return got;
-    };
-    const bool loaded = LoadBytes(records);
-    FileOps() = TFileOps::System();
-    ASSERT_TRUE(loaded);
+    {
+        testsupport::TFileFaults faults;
+        faults.CountReadBytes(read);
+        ASSERT_TRUE(LoadBytes(records));
+    }
     EXPECT_LE(read, 150u * 1002 * 2);
     EXPECT_EQ(std::string(TextTable::Text(149)), std::string(149, char('a' + 149 % 26)));
 }

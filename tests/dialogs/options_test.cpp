@@ -11,7 +11,7 @@
 #include "dialogs/dialog_ids.h"
 #include "dialogs/language.h"
 #include "dialogs/options.h"
-#include "platform/file_ops.h"
+#include "tests/support/file_faults.h"
 #include "platform/dialog.h"
 #include "tests/dialogs/dialog_fixture.h"
 #include "tests/support/gui_helpers.h"
@@ -114,12 +114,11 @@ TEST_F(OptionsTest, SaveAllReplacesTheSettingsFileOnce)
 {
     App.PlaySounds = true;
     int renames = 0;
-    FileOps().Rename = [&renames](const char* from, const char* to) {
-        ++renames;
-        return TFileOps::System().Rename(from, to);
-    };
-    Run(SilenceAndFrench, [](TOptions& d) { Click(*d.SaveButton); });
-    FileOps() = TFileOps::System();
+    {
+        testsupport::TFileFaults faults;
+        faults.CountRenames(renames);
+        Run(SilenceAndFrench, [](TOptions& d) { Click(*d.SaveButton); });
+    }
     EXPECT_EQ(renames, 1) << "the five values land together or not at all";
     EXPECT_EQ(Setting("Play sounds"), Bytes{0});
     EXPECT_EQ(Setting("Language"), (Bytes{2, 0, 0, 0}));

@@ -92,23 +92,17 @@ TEST_F(FilesTest, OnlyRegularFilesAreReadAndNothingWaitsOnAPipe)
 TEST_F(FilesTest, ReadingStopsAtTheLimitAndFailedCallsAreUnreadable)
 {
     Put(File, std::string(100000, 'x'));
-    std::size_t asked = 0;
-    FileOps().Read = [&asked](int fd, void* buffer, std::size_t size) {
-        asked += size;
-        return ::read(fd, buffer, size);
-    };
+    std::size_t read = 0;
+    Faults.CountReadBytes(read);
     std::string bytes;
     ASSERT_EQ(ReadRegularFile(File.c_str(), 1000, bytes), TReadResult::Read);
     EXPECT_EQ(bytes.size(), 1000u);
-    EXPECT_LE(asked, 1000u) << "nothing beyond the limit is read";
+    EXPECT_LE(read, 1000u) << "nothing beyond the limit is read";
 
     Faults.FailOpen("scores.dat", EIO);
     EXPECT_EQ(ReadRegularFile(File.c_str(), 1000, bytes), TReadResult::Unreadable);
     FileOps() = TFileOps::System();
-    FileOps().Read = [](int, void*, std::size_t) -> ssize_t {
-        errno = EIO;
-        return -1;
-    };
+    Faults.FailRead(EIO);
     bytes = "stale";
     EXPECT_EQ(ReadRegularFile(File.c_str(), 1000, bytes), TReadResult::Unreadable);
     EXPECT_EQ(bytes, "");

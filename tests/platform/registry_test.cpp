@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/file_ops.h"
+#include "tests/support/file_faults.h"
 
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -85,6 +86,7 @@ protected:
     }
 
     fs::path Home, File;
+    testsupport::TFileFaults Faults;
     bool HadConfigHome = false;
     std::string OldConfigHome;
 };
@@ -304,10 +306,7 @@ TEST_F(RegistryTest, FileThatIsNotARegularFileOrCannotBeReadFailsToOpen)
     const std::function<bool()> folder = [this] { return fs::create_directory(File); };
     const std::function<bool()> failingRead = [this] {
         Install("\"Language\"=hex:01,00,00,00\n");
-        FileOps().Read = [](int, void*, std::size_t) -> ssize_t {
-            errno = EIO;
-            return -1;
-        };
+        Faults.FailRead(EIO);
         return true;
     };
     for (const std::function<bool()>& make : {pipe, folder, failingRead}) {
@@ -375,10 +374,7 @@ TEST_F(RegistryTest, SeveralValuesGoInOneReplacementOrNotAtAll)
     Install("\"Language\"=hex:01,00,00,00\n");
     HKEY key = Open(KEY_ALL_ACCESS);
     int renames = 0;
-    FileOps().Rename = [&renames](const char* from, const char* to) {
-        ++renames;
-        return TFileOps::System().Rename(from, to);
-    };
+    Faults.CountRenames(renames);
     const BYTE off[] = {0}, french[] = {2, 0, 0, 0};
     const TRegistryValue values[] = {{"Show splash", REG_BINARY, off, 1}, {"Language", REG_BINARY, french, 4}};
     EXPECT_EQ(RegSetValues(key, values, 2), ERROR_SUCCESS);
@@ -392,7 +388,6 @@ TEST_F(RegistryTest, SeveralValuesGoInOneReplacementOrNotAtAll)
     EXPECT_EQ(RegSetValues(key, broken, 2), ERROR_INVALID_PARAMETER);
     EXPECT_EQ(Contents(), before);
     EXPECT_EQ(renames, 1);
-    FileOps() = TFileOps::System();
     RegCloseKey(key);
 }
 

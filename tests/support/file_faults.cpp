@@ -40,6 +40,14 @@ void TFileFaults::FailCreate(const std::string& prefix, int error)
     };
 }
 
+void TFileFaults::FailRead(int error)
+{
+    FileOps().Read = [error](int, void*, std::size_t) -> ssize_t {
+        errno = error;
+        return -1;
+    };
+}
+
 void TFileFaults::FailWrite(int error)
 {
     FileOps().Write = [error](int, const void*, std::size_t) -> ssize_t {
@@ -70,6 +78,23 @@ void TFileFaults::BeforeCreate(std::function<void(const std::string& path)> befo
         if (flags & O_CREAT)
             before(path);
         return open(path, flags, mode);
+    };
+}
+
+void TFileFaults::CountReadBytes(std::size_t& bytes)
+{
+    FileOps().Read = [&bytes, read = FileOps().Read](int fd, void* buffer, std::size_t size) {
+        const ssize_t got = read(fd, buffer, size);
+        bytes += got > 0 ? static_cast<std::size_t>(got) : 0;
+        return got;
+    };
+}
+
+void TFileFaults::CountRenames(int& renames)
+{
+    FileOps().Rename = [&renames, rename = FileOps().Rename](const char* from, const char* to) {
+        ++renames;
+        return rename(from, to);
     };
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 
@@ -22,13 +23,18 @@ public:
     void FailOpen(const std::string& name, int error, bool readsOnly = false);
     // Opens that create a file whose last part starts with prefix.
     void FailCreate(const std::string& prefix, int error);
-    // Every write, sync or rename fails with error.
+    // Every read, write, sync or rename fails with error.
+    void FailRead(int error);
     void FailWrite(int error);
     void FailFsync(int error);
     void FailRename(int error);
     // Calls before(path) ahead of every open that creates a file, then opens:
     // a test plants what another program could put there in that instant.
     void BeforeCreate(std::function<void(const std::string& path)> before);
+    // Adds the bytes each read returns to bytes, and each rename to renames:
+    // how much of a file was read, how many times one was replaced.
+    void CountReadBytes(std::size_t& bytes);
+    void CountRenames(int& renames);
 };
 
 }  // namespace testsupport
