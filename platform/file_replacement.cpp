@@ -4,7 +4,9 @@
 #include <climits>
 #include <cstdlib>
 #include <ctime>
+#include <mutex>
 #include <random>
+#include <set>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -53,6 +55,17 @@ bool IsTemporaryName(std::string_view name, std::string_view prefix)
         if (std::string_view(NameLetters).find(c) == std::string_view::npos)
             return false;
     return true;
+}
+
+// Leftovers are what crashed runs left behind, so one sweep for a file per run
+// finds them all; the settings file is replaced at every save, and scanning
+// its folder each time would cost for nothing.
+bool FirstSweepOf(const std::string& target)
+{
+    static std::mutex lock;
+    static std::set<std::string> swept;
+    std::lock_guard guard(lock);
+    return swept.insert(target).second;
 }
 
 }  // namespace
@@ -138,6 +151,8 @@ void TFileReplacement::Discard()
 
 void TFileReplacement::RemoveLeftovers() const
 {
+    if (!FirstSweepOf(Target))
+        return;
     DIR* folder = ::opendir(Folder.c_str());
     if (!folder)
         return;

@@ -24,8 +24,9 @@ public:
 
     // Writes bytes and puts them in place of the file; the new file keeps the
     // old one's permissions. False when anything failed: the old file stands
-    // and the temporary file is gone. After a success our own leftovers of
-    // earlier crashes (older than a minute, and not in use) are removed.
+    // and the temporary file is gone. After the run's first success for this
+    // file, our own leftovers of earlier crashes (older than a minute, and not
+    // in use) are removed.
     bool Commit(std::string_view bytes);
 
     // A temporary file is this much older than any live one can be unused.

@@ -232,6 +232,14 @@ TEST_F(FilesTest, ASuccessfulReplacementRemovesOnlyOurOwnStaleLeftovers)
     EXPECT_TRUE(fs::exists(Dir / live[0])) << "a live writer's file stays";
     EXPECT_TRUE(waiting.Commit("newer"));
     EXPECT_EQ(Bytes(File), "newer");
+
+    // The folder is swept once a run: a later replacement does not scan it again.
+    Put(Dir / ".scores.dat.Ab12Cd", "crash");
+    age(Dir / ".scores.dat.Ab12Cd", 120);
+    TFileReplacement again(File);
+    ASSERT_TRUE(again.Prepare());
+    ASSERT_TRUE(again.Commit("newest"));
+    EXPECT_TRUE(fs::exists(Dir / ".scores.dat.Ab12Cd"));
 }
 
 TEST_F(FilesTest, NewFileIsMadeOnlyWhereNothingIs)
