@@ -6,7 +6,6 @@
 #include "platform/pixel_ratio.h"
 #include "platform/resources.h"
 
-#include <string>
 
 namespace {
 
@@ -50,7 +49,7 @@ QImage LoadResource(const char* name)
     QImage image = res ? Decode(res.Data, res.Size) : QImage();
     if (image.isNull() || ScreenPixelRatio() != 2)
         return image;
-    const TResource twin = FindResource((std::string(name) + "@2x").c_str());
+    const TResource twin = FindTwiceResource(name);
     QImage twice = twin ? Decode(twin.Data, twin.Size) : QImage();
     if (twice.isNull() || twice.size() != image.size() * 2)
         return image;

@@ -1,6 +1,5 @@
 #include "platform/decorated_frame.h"
 
-#include <string>
 
 #include <QAction>
 #include <QApplication>
@@ -100,7 +99,7 @@ bool TDecoratedFrame::SetIcon(TModule* module, const char* iconName)
         return false;
     QIcon icon(QPixmap::fromImage(image));
     // The 2x picture too, for the window manager and the task bar to pick from.
-    const TResource twin = FindResource((std::string(iconName) + "@2x").c_str());
+    const TResource twin = FindTwiceResource(iconName);
     QImage twice;
     if (twin && twice.loadFromData(static_cast<const uchar*>(twin.Data), static_cast<int>(twin.Size)))
         icon.addPixmap(QPixmap::fromImage(twice));

@@ -70,6 +70,11 @@ TResource FindResource(const char* name)
     return kept.Bytes;
 }
 
+TResource FindTwiceResource(const char* name)
+{
+    return name ? FindResource((std::string(name) + "@2x").c_str()) : TResource{};
+}
+
 const char* ResourceNameOf(const void* data, std::size_t* size)
 {
     if (!data)

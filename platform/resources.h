@@ -18,6 +18,10 @@ struct TResource {
 // twice for one name gives the same bytes at the same address.
 TResource FindResource(const char* name);
 
+// The picture of that name drawn for screens of twice the density ("name@2x"),
+// or an empty TResource when the program has none.
+TResource FindTwiceResource(const char* name);
+
 // The name of the resource whose bytes begin at data, or null when data is not
 // the start of a resource handed out by FindResource; *size (when given) gets
 // its size. Sound uses it to bound a wave by its real size and to say which

@@ -46,7 +46,7 @@ std::optional<QCursor> LoadCursor(const char* name)
     // of twice the size: the hot spot stays where it was, in logical pixels.
     QPixmap pixmap = QPixmap::fromImage(image);
     if (ScreenPixelRatio() == 2) {
-        if (const TResource twin = FindResource((std::string(name) + "@2x").c_str())) {
+        if (const TResource twin = FindTwiceResource(name)) {
             QImage twice;
             if (twice.loadFromData(static_cast<const uchar*>(twin.Data), static_cast<int>(twin.Size)) &&
                 twice.size() == image.size() * 2) {
