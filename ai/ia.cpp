@@ -1,7 +1,5 @@
 #include "ai/ia.h"
 
-#include <cstdlib>
-
 #include "board/cell_pos.h"
 #include "board/compass.h"
 #include "board/game_area.h"
@@ -10,6 +8,8 @@
 #include "board/seat_choice.h"
 #include "platform/calendar_time.h"
 #include "rules/dispatcher.h"
+#include "rules/measures.h"
+#include "rules/rules.h"
 #include "screen/work_zone.h"
 
 namespace {
@@ -58,7 +58,7 @@ TIA::~TIA() = default;
 void TIA::SetupWindow()
 {
     TWindow::SetupWindow();
-    std::srand(static_cast<unsigned>(CalendarTime()));
+    Dispatcher->Random.Seed(static_cast<unsigned>(CalendarTime()));
 }
 
 void TIA::MarkStart(int column, int row)
@@ -83,7 +83,7 @@ void TIA::EvYourTurn(WPARAM, LPARAM)
     // move of a running game plays.
     if (Dispatcher->Running == 0 || Dispatcher->CurrentSeat.Value != Seat)
         return;
-    const int score = Dispatcher->Lumos[Seat - 1] + Dispatcher->OwnerPoints[Seat - 1];
+    const int score = Dispatcher->Score(Seat);
 
     // A fallback below only changes Strategy: the board has not changed, so
     // refreshing again would find the same candidates.
@@ -92,7 +92,7 @@ void TIA::EvYourTurn(WPARAM, LPARAM)
         return;   // a seat that is still in always has a cell; nothing to play otherwise
 
     if (Strategy == None) {
-        const int d = std::rand() % 100;
+        const int d = Dispatcher->Random.Next() % 100;
         const TThresholds t = ThresholdsOf(Level);
         Strategy = d >= t.Any ? AnyCell : d >= t.Enclosed ? EnclosedCell : d >= t.Best ? BestCell : EmptyCell;
     }
@@ -146,7 +146,7 @@ void TIA::RefreshCandidates()
     CandidateCount = 0;
     int column = 0, row = 0;
     for (TCellPos* pos = GameArea->FirstPos; pos; pos = pos->Next) {
-        const uint8_t choosable = Dispatcher->IsChoosable(pos->Cell) ? 1 : 0;
+        const uint8_t choosable = TRules::IsChoosable(*pos->Cell, Seat) ? 1 : 0;
         Candidates[column][row] = choosable;
         CandidateCount += choosable;
         if (++column == GameArea->Columns) {
@@ -176,7 +176,7 @@ bool TIA::RandomCandidate(TTest test, int& column, int& row) const
     });
     if (n == 0)
         return false;
-    int r = std::rand() % n + 1;
+    int r = Dispatcher->Random.Next() % n + 1;
     WalkCandidates([&](int c, int w, TLumoCell* cell) {
         if (!test(cell) || --r != 0)
             return false;
@@ -196,13 +196,13 @@ bool TIA::PickBestCell(int& column, int& row)
     WalkCandidates([&](int column, int row, TLumoCell* cell) {
         if (cell->IsEmpty() || cell->IsEnclosed())
             return false;
-        const int v = Dispatcher->Influence(cell, 'X', 0);
-        const bool owned = Dispatcher->ChainLength(cell, 'X', 0) >= 1;
+        const int v = TMeasures::Influence(*cell, Seat, 'X', 0);
+        const bool owned = TMeasures::ChainLength(*cell, Seat, 'X', 0) >= 1;
         rated[ratedCount++] = {column, row, cell, v, owned};
         // Once an attack is known, one of lower value changes nothing: its
         // reach need not be looked at.
         const bool mayCount = attackCount == 0 || v >= bestAttack;
-        if (owned && mayCount && Dispatcher->ForeignInReach(cell)) {
+        if (owned && mayCount && TMeasures::ForeignInReach(*cell, Seat)) {
             if (v > bestAttack) {
                 bestAttack = v;
                 attackCount = 1;
@@ -225,7 +225,7 @@ bool TIA::PickBestCell(int& column, int& row)
 
     // The walk to an attack does not ask ForeignInReach again: any wholly
     // owned candidate of the best attack value may be reached.
-    int r = std::rand() % (attackCount != 0 ? attackCount : plainCount) + 1;
+    int r = Dispatcher->Random.Next() % (attackCount != 0 ? attackCount : plainCount) + 1;
     const TRated* target = nullptr;
     for (int i = 0; i < ratedCount && !target; ++i) {
         const bool fits =
@@ -244,7 +244,7 @@ bool TIA::PickBestCell(int& column, int& row)
 
 bool TIA::RefineTarget(int& column, int& row, TLumoCell* cell, char arrival, int depth)
 {
-    if (Dispatcher->ChainLength(cell, 'X', 0) == 3 || !cell->IsWhollyOwnedBy(Seat))
+    if (TMeasures::ChainLength(*cell, Seat, 'X', 0) == 3 || !cell->IsWhollyOwnedBy(Seat))
         return true;
     if (depth >= 2)
         return false;
@@ -260,7 +260,7 @@ bool TIA::RefineTarget(int& column, int& row, TLumoCell* cell, char arrival, int
         TLumoCell* nb = cell->GetNeighbour(d);
         if (!nb || nb->IsJunction() || nb->HasForeignLumo(Seat) || nb->OwnerSet == 1)
             continue;
-        const int v = Dispatcher->Influence(nb, 'X', 0);
+        const int v = TMeasures::Influence(*nb, Seat, 'X', 0);
         const int own = nb->CountLumosOf(Seat);
         if (v > best) {
             for (bool& m : marked)
@@ -283,7 +283,7 @@ bool TIA::RefineTarget(int& column, int& row, TLumoCell* cell, char arrival, int
     if (markedCount == 0)
         return false;
 
-    int r = std::rand() % markedCount + 1;
+    int r = Dispatcher->Random.Next() % markedCount + 1;
     int c = 0;
     while (!marked[c] || --r > 0)
         ++c;

@@ -13,8 +13,8 @@ class TLumoCell;
 
 // A computer player: a child window of the work zone that draws nothing and
 // only answers UM_YOURTURN by posting its chosen cell, as a person's click
-// would. It reads the board and asks the turn controller for the rules and
-// the measures, which work for the seat to move, that is its own seat.
+// would. It reads the board and weighs it with the rules and the measures for
+// its own seat, and draws from the game's generator.
 class TIA : public TWindow, public TSeatPlayer {
 public:
     // The strategies a turn may pick by; None means "draw one".

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
+#include "board/slot_step.h"
 #include "platform/resources.h"
 #include "platform/window.h"
 
@@ -12,10 +14,11 @@ class TCellPos;
 class TBitmap;
 class TMemoryDC;
 class TDC;
+class TBoard;
 
-// The window that shows the board, and the holder of the board itself: it
-// creates, links, owns and deletes every cell and position. The board half
-// lives in board/game_area_board.cpp, the drawing and input half in
+// The window that shows the board, and the holder of the board itself (a
+// TBoard, which holds every cell and position). The board half lives in
+// board/game_area_board.cpp, the drawing and input half in
 // screen/game_area_view.cpp.
 class TGameArea : public TWindow {
 public:
@@ -36,8 +39,9 @@ public:
     // The position at column and row, both counted from 1 and on the board.
     TCellPos* PosAt(int column, int row) const;
     // value 1..4 writes that seat into slots 1..count; -1 removes count lumos
-    // from slot 3 down (0 does the same silently); ChoiceSetOwner sets OwnerSet. Plays the
-    // matching sound and redraws the slots.
+    // from slot 3 down (0 does the same silently); ChoiceSetOwner sets OwnerSet.
+    // Plays the matching sound and redraws the slots (TBoard::SetCellSlots,
+    // then ShowStep).
     void SetCellSlots(TLumoCell* cell, int value, int count);
     void ClearVisited();
 
@@ -56,7 +60,12 @@ public:
     void FlashCell(TLumoCell* cell);
     void EraseCursor();
     void DrawCursor(TCellPos* pos);
+    // What the rules changed, replayed in order: the step's sound, then the
+    // cell's slots and ownership dot as they stood after the step.
+    void ShowSteps(const std::vector<TSlotStep>& steps);
+    void ShowStep(const TSlotStep& step);
     void DrawSlots(TCellPos* pos);
+    void DrawSlotsAs(TCellPos* pos, const int32_t slots[3], uint8_t ownerSet);
     void DrawSlot(TCellPos* pos, int spriteRow, int slot);
     void DrawCellBackground(TCellPos* pos);
     void DrawSprite(TDC& windowDC, TDC& spriteDC, int x, int y, int width, int height,
@@ -91,6 +100,9 @@ public:
 
     // The 760 x 600 bitmap selected into BackBuffer; owned with it.
     TBitmap* BackBufferBitmap;
+
+    // The board of Rows x Columns cells; FirstCell and FirstPos are its own.
+    TBoard* Board;
 
     // Counts the boards built so far. The turn controller drops a choice that
     // was queued before the latest rebuild (see TDispatcher::EvBoardRebuilt).

@@ -1,6 +1,7 @@
 #include "board/game_area.h"
 
 #include "app/lumo_applic.h"
+#include "board/board.h"
 #include "board/board_sizes.h"
 #include "board/cell_pos.h"
 #include "board/choice.h"
@@ -31,7 +32,8 @@ const TResponseTable<TGameArea> TGameArea::Responses{
 TGameArea::TGameArea(TWorkZone* parent)
     : TWindow(parent, nullptr), WorkZone(parent), Columns(7), Rows(5), FirstCell(nullptr), CursorCell(nullptr),
       PlayerCursor{}, FirstPos(nullptr), Pictures(nullptr), BackBuffer(nullptr), HumanPlayers(1),
-      ComputerPlayers(1), Dispatcher(nullptr), CurrentPlayer(0), BackBufferBitmap(nullptr), BoardGeneration(0)
+      ComputerPlayers(1), Dispatcher(nullptr), CurrentPlayer(0), BackBufferBitmap(nullptr), Board(nullptr),
+      BoardGeneration(0)
 {
     Responds(Responses);
     Attr.Style |= WS_DLGFRAME;
@@ -61,14 +63,7 @@ void TGameArea::SetupWindow()
 
 bool TGameArea::IsJunction(int x, int y) const
 {
-    const int c = Columns, r = Rows;
-    const auto at = [x, y](int column, int row) { return x == column && y == row; };
-    if (at(c / 2 + 1, r / 2 + 1))
-        return true;
-    if (at(c / 3, r / 3 + 1) || at(c - c / 3 + 1, r / 3 + 1) || at(c / 3, r - r / 3) || at(c - c / 3 + 1, r - r / 3))
-        return true;
-    return c > 10 &&
-           (at(c / 4, r / 4 + 1) || at(c - c / 4 + 1, r / 4 + 1) || at(c / 4, r - r / 4) || at(c - c / 4 + 1, r - r / 4));
+    return TBoard::IsJunction(Rows, Columns, x, y);
 }
 
 void TGameArea::StartCorner(int seat, int& column, int& row) const
@@ -98,45 +93,13 @@ void TGameArea::BuildBoard()
     MoveWindow(0, 0, Columns * CellSize + 6, Rows * CellSize + 6);
 
     FreeBoard();
-
-    FirstCell = new TLumoCell;
-    FirstPos = new TCellPos(1, 1, FirstCell);
+    Board = new TBoard(Rows, Columns);
+    FirstCell = Board->FirstCell();
+    FirstPos = Board->FirstPos();
     for (TLumoCell*& cursor : PlayerCursor)
         cursor = nullptr;
-    DrawCellBackground(FirstPos);
-
-    // Row by row: each cell links to the one above and the one to its left.
-    // The cell above a row's first cell is the previous row's first cell;
-    // every later cell's is the eastern neighbour of the previous one's.
-    TCellPos* last = FirstPos;
-    TLumoCell* rowStart = FirstCell;
-    for (int row = 1; row <= Rows; ++row) {
-        TLumoCell* left = row == 1 ? FirstCell : nullptr;
-        for (int column = row == 1 ? 2 : 1; column <= Columns; ++column) {
-            TLumoCell* cell = new TLumoCell;
-            TCellPos* pos = new TCellPos(column, row, cell);
-            if (IsJunction(column, row))
-                cell->Kind = TLumoCell::JunctionKind;
-            DrawCellBackground(pos);
-            last->Next = pos;
-            last = pos;
-            if (row > 1) {
-                TLumoCell* above = left ? left->North->East : rowStart;
-                cell->North = above;
-                above->South = cell;
-            }
-            if (left) {
-                cell->West = left;
-                left->East = cell;
-            }
-            left = cell;
-        }
-        if (row > 1) {
-            while (left->West)
-                left = left->West;
-            rowStart = left;
-        }
-    }
+    for (TCellPos* pos = FirstPos; pos; pos = pos->Next)
+        DrawCellBackground(pos);
 
     // Choices still queued for the old board must not reach its deleted
     // cells; the turn controller takes this notice as the line after which
@@ -149,12 +112,8 @@ void TGameArea::BuildBoard()
 
 void TGameArea::FreeBoard()
 {
-    for (TCellPos* pos = FirstPos; pos;) {
-        TCellPos* next = pos->Next;
-        delete pos->Cell;
-        delete pos;
-        pos = next;
-    }
+    delete Board;
+    Board = nullptr;
     CursorCell = nullptr;
     FirstCell = nullptr;
     FirstPos = nullptr;
@@ -162,43 +121,16 @@ void TGameArea::FreeBoard()
 
 TCellPos* TGameArea::PosAt(int column, int row) const
 {
-    const TLumoCell* cell = FirstCell;
-    for (int i = 1; i < column; ++i)
-        cell = cell->East;
-    for (int i = 1; i < row; ++i)
-        cell = cell->South;
-    return cell->Pos;
+    return Board->CellAt(column, row)->Pos;
 }
 
 void TGameArea::SetCellSlots(TLumoCell* cell, int value, int count)
 {
-    const bool silent = value == 0;
-    if (silent)
-        value = -1;
-
-    if (value == ChoiceSetOwner) {
-        PlaySound(SoundOwnerSet);
-        cell->OwnerSet = 1;
-    } else if (value == -1) {
-        if (!silent)
-            PlaySound(SoundDel);
-        // From slot 3 down, clearing only lumos: empty slots are passed over.
-        for (int slot = 3; slot >= 1 && count > 0; --slot) {
-            if (cell->Slots[slot - 1] != -1) {
-                cell->SetSlot(slot, -1);
-                --count;
-            }
-        }
-    } else {
-        PlaySound(SoundSet);
-        for (int slot = 1; slot <= count && slot <= 3; ++slot)
-            cell->SetSlot(slot, value);
-    }
-    DrawSlots(cell->Pos);
+    ShowStep(TBoard::SetCellSlots(*cell, value, count));
 }
 
 void TGameArea::ClearVisited()
 {
-    for (TCellPos* pos = FirstPos; pos; pos = pos->Next)
-        pos->Cell->Visited = 0;
+    if (Board)
+        Board->ClearVisited();
 }

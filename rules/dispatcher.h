@@ -10,7 +10,9 @@
 #include "board/seat_choice.h"
 #include "platform/resources.h"
 #include "platform/window.h"
+#include "rules/game_random.h"
 #include "rules/game_result.h"
+#include "rules/game_state.h"
 #include "rules/seat_plan.h"
 #include "rules/seat_players.h"
 
@@ -24,10 +26,11 @@ class TDC;
 class TGameObserver;
 
 // The turn controller: holds a game's state, gives the turn from seat to seat,
-// applies the rules to each chosen cell and ends the game. It is also the side
-// panel window (Start button, one gauge and bar per seat). The rules live in
-// rules/ (no drawing), the panel drawing in screen/dispatcher_panel.cpp.
-class TDispatcher : public TWindow {
+// has the rules applied to each chosen cell, shows what they changed, and ends
+// the game. It is also the side panel window (Start button, one gauge and bar
+// per seat). The state and the rules it plays are TGameState's (no window);
+// the panel drawing is in screen/dispatcher_panel.cpp.
+class TDispatcher : public TWindow, public TGameState {
 public:
     // Waiting: the seat's player is awaited (a guest not yet joined, or dropped
     // and within the time given to come back); drawn as stripes over the dim bar.
@@ -71,21 +74,14 @@ public:
     void AddObserver(TGameObserver* observer);
     void RemoveObserver(TGameObserver* observer);
 
-    // --- rules (rules/dispatcher_rules.cpp); all for the seat in CurrentSeat ---
+    // --- rules for the seat to move (rules/dispatcher_rules.cpp) ---
     // A TChoice (board/choice.h).
     int ClassifyChoice(TLumoCell* cell) const;
     bool IsChoosable(TLumoCell* cell) const { return ClassifyChoice(cell) != ChoiceRefused; }
+    // The push from cell at depth, shown on the board as it is played.
     void Spread(TLumoCell* cell, int depth);
 
-    // --- measures (rules/dispatcher_measures.cpp); for the seat in CurrentSeat ---
-    // Callers start with arrival 'X' and depth 0.
-    int Influence(TLumoCell* cell, char arrival, int depth) const;
-    int DiagonalTerm(TLumoCell* cell) const;
-    int ChainLength(TLumoCell* cell, char arrival, int depth) const;
-    bool ForeignInReach(TLumoCell* cell) const;
-
     // --- give-up and end of game (rules/dispatcher_end.cpp) ---
-    bool IsGameOver() const;
     void EvGiveUp(int seat);   // UM_GIVEUP, and the give-up click
     void FinishGame();
 
@@ -129,14 +125,10 @@ public:
     std::time_t EndTime;
     double Elapsed;
     uint8_t Running;
-    int32_t SeatCount;
+    // SeatCount, CurrentSeat, Out, GaveUp, Lumos and OwnerPoints are the game
+    // state's.
     int32_t Level;
-    CCirc CurrentSeat;
-    uint8_t Out[4];             // per seat, index seat - 1
-    uint8_t GaveUp[4];
-    uint8_t BarHover[4];
-    int32_t Lumos[4];
-    int32_t OwnerPoints[4];
+    uint8_t BarHover[4];        // per seat, index seat - 1
     int32_t GaugeLumos[4];
     int32_t GaugeOwner[4];
     TActionBitmap* StartButton;
@@ -162,6 +154,10 @@ public:
     // The players of the seats; a new game makes them with MakeSeat.
     TSeatPlayers Players;
     TSeatMaker MakeSeat;
+
+    // Every random draw of the game: the computer seats' places and the
+    // computer players' choices.
+    TGameRandom Random;
 
     // Those who watch the game (the self-play log, a network session).
     std::vector<TGameObserver*> Observers;

@@ -3,14 +3,6 @@
 #include "rules/dispatcher.h"
 #include "rules/game_observer.h"
 
-bool TDispatcher::IsGameOver() const
-{
-    int in = 0;
-    for (uint8_t out : Out)
-        in += out == 0;
-    return in < 2;
-}
-
 void TDispatcher::EvGiveUp(int seat)
 {
     // The seat comes from a message; one outside the game has nothing to give up.
@@ -40,16 +32,10 @@ void TDispatcher::FinishGame()
     const int timeCode = static_cast<int>(hours * 10000 + minutes * 100 + seconds);
 
     TGameResult result;
-    result.SeatCount = SeatCount;
+    ScoreSeats(result);
     result.Level = Level;
     result.TimeCode = timeCode;
-    int best = 0;
-    for (int i = 0; i < SeatCount; ++i) {
-        result.Scores[i] = Lumos[i] + OwnerPoints[i];
-        if (result.Scores[i] > best)
-            best = result.Scores[i];
-    }
-    result.Best = best;
+    const int best = result.Best;
 
     for (int i = 0; i < SeatCount; ++i) {
         if (result.Scores[i] == best) {

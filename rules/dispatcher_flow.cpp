@@ -23,8 +23,8 @@ const TResponseTable<TDispatcher> TDispatcher::Responses{
 
 TDispatcher::TDispatcher(TWorkZone* parent, TGameArea* area)
     : TWindow(parent, nullptr), WorkZone(parent), GameArea(area), Pictures(nullptr), BackBuffer(nullptr),
-      StartTime(0), EndTime(0), Elapsed(0), Running(0), SeatCount(0), Level(2), CurrentSeat(1, 3),
-      Out{}, GaveUp{}, BarHover{}, Lumos{}, OwnerPoints{}, GaugeLumos{}, GaugeOwner{}, StartButton(nullptr),
+      StartTime(0), EndTime(0), Elapsed(0), Running(0), Level(2), BarHover{}, GaugeLumos{}, GaugeOwner{},
+      StartButton(nullptr),
       BackBufferBitmap(nullptr), AcceptedGeneration(0), Turn(0)
 {
     Responds(Responses);
@@ -58,7 +58,7 @@ void TDispatcher::SetupWindow()
     // Choices are for the board the game area holds now; a board built before
     // this window existed could not tell us so.
     AcceptedGeneration = GameArea->BoardGeneration;
-    std::srand(static_cast<unsigned>(CalendarTime()));
+    Random.Seed(static_cast<unsigned>(CalendarTime()));
 }
 
 void TDispatcher::NewGame()
@@ -76,7 +76,7 @@ TSeatPlan TDispatcher::DrawSeatPlan()
     plan.SeatCount = SeatCount;
     if (SeatCount < 1)
         return plan;
-    const int r = std::rand() % SeatCount;
+    const int r = Random.Next() % SeatCount;
     const int computers = GameArea->ComputerPlayers;
     if (SeatCount == 4 && computers == 4) {
         for (TSeatKind& kind : plan.Kinds)
@@ -86,14 +86,14 @@ TSeatPlan TDispatcher::DrawSeatPlan()
         int o = r;
         if (computers >= 2) {
             do
-                o = std::rand() % SeatCount;
+                o = Random.Next() % SeatCount;
             while (o == r);
             plan.Kinds[o] = TSeatKind::Computer;
         }
         if (computers >= 3) {
             int v = r;
             do
-                v = std::rand() % SeatCount;
+                v = Random.Next() % SeatCount;
             while (v == r || v == o);
             plan.Kinds[v] = TSeatKind::Computer;
         }
@@ -209,27 +209,16 @@ bool TDispatcher::ApplyChoice(const TSeatChoice& choice)
     if (!IsLocalPerson(s))
         GameArea->FlashCell(cell);
 
-    const int effect = ClassifyChoice(cell);
-    switch (effect) {
-    case ChoiceSpread:
-        Spread(cell, 1);
-        break;
-    case ChoiceAdd:
-        GameArea->SetCellSlots(cell, s, cell->CountLumosOf(s) + 1);
-        ++Lumos[s - 1];
-        break;
-    case ChoiceSetOwner:
-        GameArea->SetCellSlots(cell, ChoiceSetOwner, 1);
-        OwnerPoints[s - 1] += 2;
-        break;
-    default:
+    // The rules play the move on the board, and the board shows it step by
+    // step: each sound, then the slots as they then stood.
+    const TMoveSteps move = Apply(*GameArea->Board, s, *cell);
+    if (move.Effect == ChoiceRefused) {
         StartTurn();   // not allowed: the same seat is asked again
         return false;
     }
-    Tell([&](TGameObserver& o) { o.MoveApplied(choice, effect); });
+    GameArea->ShowSteps(move.Steps);
+    Tell([&](TGameObserver& o) { o.MoveApplied(choice, move.Effect); });
     NextTurn();
-    if (effect == ChoiceSpread)
-        GameArea->ClearVisited();
     return true;
 }
 
@@ -242,16 +231,14 @@ void TDispatcher::NextTurn()
     }
 
     // Every other seat still in is checked now, so a seat that can no longer
-    // move drops out at once. CurrentSeat holds the seat being checked, since
-    // the rules work for the seat to move.
+    // move drops out at once.
     bool allBlocked = true;
-    CurrentSeat++;
-    while (CurrentSeat.Value != m) {
-        const int t = CurrentSeat.Value;
+    CCirc other = CurrentSeat;
+    other++;
+    while (other.Value != m) {
+        const int t = other.Value;
         if (Out[t - 1] == 0) {
-            bool blocked = true;
-            for (TCellPos* pos = GameArea->FirstPos; pos && blocked; pos = pos->Next)
-                blocked = ClassifyChoice(pos->Cell) == ChoiceRefused;
+            const bool blocked = IsBlocked(*GameArea->Board, t);
             if (blocked) {
                 DrawSeatBar(t, Blocked);
                 Tell([t](TGameObserver& o) { o.SeatBlocked(t); });
@@ -259,7 +246,7 @@ void TDispatcher::NextTurn()
             Out[t - 1] = blocked ? 1 : 0;
             allBlocked = allBlocked && blocked;
         }
-        CurrentSeat++;
+        other++;
     }
     if (allBlocked) {
         FinishGame();

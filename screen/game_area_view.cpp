@@ -91,18 +91,45 @@ void TGameArea::DrawCellBackground(TCellPos* pos)
                OrdinaryCellY);
 }
 
+void TGameArea::ShowSteps(const std::vector<TSlotStep>& steps)
+{
+    for (const TSlotStep& step : steps)
+        ShowStep(step);
+}
+
+void TGameArea::ShowStep(const TSlotStep& step)
+{
+    // The sound first, then the slots: a move is heard before it is seen,
+    // one change at a time.
+    switch (step.What) {
+    case TSlotStep::Set:
+    case TSlotStep::FillJunction: PlaySound(SoundSet); break;
+    case TSlotStep::Remove:
+    case TSlotStep::Captured: PlaySound(SoundDel); break;
+    case TSlotStep::SetOwner: PlaySound(SoundOwnerSet); break;
+    case TSlotStep::Give: break;
+    }
+    if (step.What != TSlotStep::Captured)
+        DrawSlotsAs(step.Cell->Pos, step.Slots, step.OwnerSet);
+}
+
 void TGameArea::DrawSlots(TCellPos* pos)
+{
+    DrawSlotsAs(pos, pos->Cell->Slots, pos->Cell->OwnerSet);
+}
+
+void TGameArea::DrawSlotsAs(TCellPos* pos, const int32_t slots[3], uint8_t ownerSet)
 {
     TLumoCell* cell = pos->Cell;
     for (int slot = 1; slot <= 3; ++slot) {
-        const int value = cell->Slots[slot - 1];
+        const int value = slots[slot - 1];
         if (value == cell->DrawnSlots[slot - 1])
             continue;
         const int spriteRow = value >= 1 && value <= 4 ? LumoY(value) : -1;
         DrawSlot(pos, spriteRow, slot);
         cell->SetDrawnSlot(slot, value);
     }
-    if (cell->OwnerSet == 1 && CanDraw()) {
+    if (ownerSet == 1 && CanDraw()) {
         TBoardDCs dc(*this, *Pictures);
         DrawSprite(dc.Window, dc.Sheet, pos->Left + OwnerDotInCell, pos->Top + OwnerDotInCell, OwnerDotSize,
                    OwnerDotSize, OwnerDotMaskX, OwnerDotMaskY, OwnerDotX, OwnerDotY);

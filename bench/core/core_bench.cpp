@@ -80,7 +80,7 @@ public:
         // The widgets of the last game's computer players, as the program's
         // own loop deletes them; turns of the loop alone leave them waiting.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        std::srand(seed);
+        Dispatcher->Random.Seed(seed);
         Deliver();
     }
     // With drawing off, the view and the panel find no sprite sheet to draw

@@ -26,7 +26,7 @@ protected:
         auto* player = new TIA(game.Zone, level, 1);
         game.Zone->SetPlayer(1, player);
         EXPECT_TRUE(player->Create());
-        std::srand(++Seed);   // its set-up seeded from the clock
+        game.Dispatcher->Random.Seed(++Seed);   // its set-up seeded from the clock
         return player;
     }
     // One turn of seat 1, applied; the cell whose slots it changed first in

@@ -40,7 +40,7 @@ TGameOutcome PlayWholeGame(TGameHarness& game, const TWholeGame& setup, unsigned
     game.Dispatcher->ResetPanel();
     game.Dispatcher->NewGame();
     TGameHarness::FlushDeletes();   // the players of the last game
-    std::srand(seed);   // the players seeded from the clock; make the game repeatable
+    game.Dispatcher->Random.Seed(seed);   // the players seeded from the clock; make the game repeatable
 
     // Every message is followed by the checks: a turn request changes
     // nothing, a choice is a move.

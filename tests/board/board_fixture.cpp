@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
+#include "board/board.h"
 #include "board/cell_pos.h"
 #include "board/game_area.h"
 
@@ -112,6 +114,17 @@ void LoadFixture(TGameArea& area, const std::string& text)
             ApplyFixtureCell(*area.PosAt(column, row)->Cell, grid.At(column, row));
 }
 
+std::unique_ptr<TBoard> FixtureBoard(const std::string& text)
+{
+    const TFixtureGrid grid = ParseFixture(text);
+    EXPECT_GT(grid.Rows, 0);
+    auto board = std::make_unique<TBoard>(std::max(grid.Rows, 1), std::max(grid.Columns, 1));
+    for (int row = 1; row <= grid.Rows; ++row)
+        for (int column = 1; column <= grid.Columns; ++column)
+            ApplyFixtureCell(*board->CellAt(column, row), grid.At(column, row));
+    return board;
+}
+
 namespace {
 
 std::string Token(const int slots[3], bool junction, bool ownerSet)
@@ -130,10 +143,15 @@ std::string Token(const int slots[3], bool junction, bool ownerSet)
 
 std::string DescribeBoard(TGameArea& area)
 {
+    return DescribeBoard(*area.Board);
+}
+
+std::string DescribeBoard(const TBoard& board)
+{
     std::ostringstream out;
-    for (int row = 1; row <= area.Rows; ++row) {
-        for (int column = 1; column <= area.Columns; ++column) {
-            const TLumoCell* cell = area.PosAt(column, row)->Cell;
+    for (int row = 1; row <= board.Rows; ++row) {
+        for (int column = 1; column <= board.Columns; ++column) {
+            const TLumoCell* cell = board.CellAt(column, row);
             out << (column > 1 ? " " : "") << Token(cell->Slots, cell->IsJunction(), cell->OwnerSet == 1);
         }
         out << '\n';

@@ -7,6 +7,7 @@
 #include "board/lumo_cell.h"
 
 class TGameArea;
+class TBoard;
 
 // A board position drawn as text, one line per row, one token per cell:
 //   .       an empty ordinary cell
@@ -52,7 +53,12 @@ private:
 // exactly those of the fixture.
 void LoadFixture(TGameArea& area, const std::string& text);
 
+// A board of the fixture's size holding the fixture's cells; junctions are
+// exactly those of the fixture. No window is involved.
+std::unique_ptr<TBoard> FixtureBoard(const std::string& text);
+
 // The board as fixture text, for readable failure messages and comparisons,
 // and a fixture written the same way, one blank between cells.
 std::string DescribeBoard(TGameArea& area);
+std::string DescribeBoard(const TBoard& board);
 std::string DescribeFixture(const std::string& text);

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "ai/ia.h"
+#include "board/board.h"
 #include "board/cell_pos.h"
 #include "board/seat_choice.h"
 #include "board/game_area.h"
@@ -106,10 +107,10 @@ namespace {
 // One pass over the board: what the seats hold, and whether every cell keeps
 // the rules' shape. Fast when all is well, since whole games check it after
 // every message.
-bool BoardKeepsItsShape(TGameArea& area, int lumos[4], int owned[4])
+bool BoardKeepsItsShape(const TBoard& board, int lumos[4], int owned[4])
 {
     bool sound = true;
-    for (TCellPos* pos = area.FirstPos; pos; pos = pos->Next) {
+    for (const TCellPos* pos = board.FirstPos(); pos; pos = pos->Next) {
         const TLumoCell* cell = pos->Cell;
         const int holder = cell->Slots[0];
         int n = 0;
@@ -137,8 +138,13 @@ bool BoardKeepsItsShape(TGameArea& area, int lumos[4], int owned[4])
 
 std::string CheckBoardInvariants(TGameArea& area, TDispatcher& dispatcher)
 {
+    return CheckBoardInvariants(*area.Board, dispatcher);
+}
+
+std::string CheckBoardInvariants(const TBoard& board, const TGameState& dispatcher)
+{
     int lumos[4] = {}, owned[4] = {};
-    bool sound = BoardKeepsItsShape(area, lumos, owned);
+    bool sound = BoardKeepsItsShape(board, lumos, owned);
     for (int s = 0; s < 4; ++s)
         sound = sound && dispatcher.Lumos[s] == lumos[s] && dispatcher.OwnerPoints[s] == owned[s];
     if (sound)
@@ -146,7 +152,7 @@ std::string CheckBoardInvariants(TGameArea& area, TDispatcher& dispatcher)
 
     std::ostringstream broken;
     int column = 1, row = 1;
-    for (TCellPos* pos = area.FirstPos; pos; pos = pos->Next) {
+    for (const TCellPos* pos = board.FirstPos(); pos; pos = pos->Next) {
         const TLumoCell* cell = pos->Cell;
         const int holder = cell->Slots[0];
         int n = 0;
@@ -167,7 +173,7 @@ std::string CheckBoardInvariants(TGameArea& area, TDispatcher& dispatcher)
             broken << "owner-set cell (" << column << "," << row << ") is not full\n";
         if (cell->Visited)
             broken << "cell (" << column << "," << row << ") is still visited\n";
-        if (++column > area.Columns) {
+        if (++column > board.Columns) {
             column = 1;
             ++row;
         }

@@ -12,6 +12,8 @@ class TGameArea;
 class TDispatcher;
 class TLumoCell;
 class TIA;
+class TBoard;
+class TGameState;
 
 // The whole program without its start-up: the application object, the main
 // window with the work zone, the board and the turn controller, all windows
@@ -63,3 +65,4 @@ private:
 // The board invariants that must hold between moves; a description of the
 // first one broken, or empty.
 std::string CheckBoardInvariants(TGameArea& area, TDispatcher& dispatcher);
+std::string CheckBoardInvariants(const TBoard& board, const TGameState& state);

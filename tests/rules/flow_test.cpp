@@ -8,6 +8,7 @@
 #include "board/game_messages.h"
 #include "board/lumo_cell.h"
 #include "rules/dispatcher.h"
+#include "platform/sound_sink.h"
 #include "screen/work_zone.h"
 #include "tests/board/board_fixture.h"
 #include "tests/board/game_harness.h"
@@ -69,7 +70,7 @@ TEST_F(GameFlow, FourSeatsStartInTheFourCorners)
 
 TEST_F(GameFlow, OneComputerPlayerTakesEitherSeatWithEqualChance)
 {
-    std::srand(7);
+    game.Dispatcher->Random.Seed(7);
     int first = 0;
     constexpr int games = 200;
     for (int i = 0; i < games; ++i) {
@@ -78,7 +79,7 @@ TEST_F(GameFlow, OneComputerPlayerTakesEitherSeatWithEqualChance)
         TIA* two = game.Computer(2);
         ASSERT_TRUE((one == nullptr) != (two == nullptr));
         first += one != nullptr;
-        std::srand(1000 + i);   // the players' set-up seeds from the clock
+        game.Dispatcher->Random.Seed(1000 + i);   // the players' set-up seeds from the clock
     }
     EXPECT_GT(first, games / 2 - 30);
     EXPECT_LT(first, games / 2 + 30);
@@ -240,6 +241,37 @@ TEST_F(GameFlow, PersonOrdinalCountsPersonSeatsUpToTheSeatToMove)
         game.Dispatcher->CurrentSeat.Value = c.seat;
         EXPECT_EQ(game.Dispatcher->PersonOrdinal(), c.expected) << c.seat;
     }
+}
+
+TEST_F(GameFlow, RefusedChoiceAsksTheSameSeatAgainAndAnAllowedOnePassesTheTurn)
+{
+    game.StartFixtureGame(R"(
+        1 2 .
+        . . .
+    )", 2);
+    const std::string before = DescribeBoard(*game.Area);
+    for (auto [column, row] : {std::pair{2, 1}, {3, 2}}) {
+        const uint32_t turn = game.Dispatcher->Turn;
+        EXPECT_FALSE(game.Choose(column, row));
+        EXPECT_EQ(DescribeBoard(*game.Area), before);
+        EXPECT_EQ(game.Dispatcher->CurrentSeat.Value, 1);
+        EXPECT_EQ(game.Dispatcher->Turn, turn + 1);   // asked again, in a turn of its own
+        EXPECT_EQ(game.Dispatcher->Lumos[0], 1);
+    }
+    EXPECT_TRUE(game.Choose(1, 2));
+    EXPECT_EQ(game.Dispatcher->CurrentSeat.Value, 2);
+}
+
+TEST_F(GameFlow, CaptureSoundsTheRemovalTwiceThenTheSet)
+{
+    game.StartFixtureGame("111 2 22", 2);
+    game.App.PlaySounds = true;
+    ClearRecordedSounds();
+    game.Choose(1, 1);
+    std::vector<std::string> names;
+    for (const TSoundRequest& r : RecordedSounds())
+        names.push_back(r.Name);
+    EXPECT_EQ(names, (std::vector<std::string>{"IDWAV_LUMODEL", "IDWAV_LUMODEL", "IDWAV_LUMOSET"}));
 }
 
 }  // namespace

@@ -1,30 +1,33 @@
 #include <gtest/gtest.h>
 
-#include "rules/dispatcher.h"
-#include "tests/board/game_harness.h"
+#include "board/board.h"
+#include "rules/measures.h"
+#include "tests/board/board_fixture.h"
 
 namespace {
 
-// The measures read the board for the seat to move, seat 1 here.
+// The measures read a board of their own, for seat 1 here.
 class Measures : public ::testing::Test {
 protected:
+    TLumoCell& At(const std::string& fixture, int column, int row)
+    {
+        Board = FixtureBoard(fixture);
+        return *Board->CellAt(column, row);
+    }
     int InfluenceAt(const std::string& fixture, int column, int row)
     {
-        game.StartFixtureGame(fixture, 2);
-        return game.Dispatcher->Influence(game.Cell(column, row), 'X', 0);
+        return TMeasures::Influence(At(fixture, column, row), 1, 'X', 0);
     }
     int ChainAt(const std::string& fixture, int column, int row)
     {
-        game.StartFixtureGame(fixture, 2);
-        return game.Dispatcher->ChainLength(game.Cell(column, row), 'X', 0);
+        return TMeasures::ChainLength(At(fixture, column, row), 1, 'X', 0);
     }
     bool ReachAt(const std::string& fixture, int column, int row)
     {
-        game.StartFixtureGame(fixture, 4);
-        return game.Dispatcher->ForeignInReach(game.Cell(column, row));
+        return TMeasures::ForeignInReach(At(fixture, column, row), 1);
     }
 
-    TGameHarness game;
+    std::unique_ptr<TBoard> Board;
 };
 
 TEST_F(Measures, InfluenceCountsOwnLumosWithinTwoStepsEachCellOnce)
@@ -48,11 +51,14 @@ TEST_F(Measures, InfluenceCountsOwnLumosWithinTwoStepsEachCellOnce)
 
 TEST_F(Measures, DiagonalTermCountsOnlyOpenOwnCells)
 {
-    game.StartFixtureGame("11 *111 2\n. . .", 2);
-    EXPECT_EQ(game.Dispatcher->DiagonalTerm(game.Cell(1, 1)), 2);
-    EXPECT_EQ(game.Dispatcher->DiagonalTerm(game.Cell(2, 1)), 0);
-    EXPECT_EQ(game.Dispatcher->DiagonalTerm(game.Cell(3, 1)), 0);
-    EXPECT_EQ(game.Dispatcher->DiagonalTerm(nullptr), 0);
+    At("11 *111 2\n. . .", 1, 1);
+    EXPECT_EQ(TMeasures::DiagonalTerm(Board->CellAt(1, 1), 1), 2);
+    EXPECT_EQ(TMeasures::DiagonalTerm(Board->CellAt(2, 1), 1), 0);
+    EXPECT_EQ(TMeasures::DiagonalTerm(Board->CellAt(3, 1), 1), 0);
+    EXPECT_EQ(TMeasures::DiagonalTerm(nullptr, 1), 0);
+    // The same cells weighed for seat 2.
+    EXPECT_EQ(TMeasures::DiagonalTerm(Board->CellAt(3, 1), 2), 1);
+    EXPECT_EQ(TMeasures::DiagonalTerm(Board->CellAt(1, 1), 2), 0);
 }
 
 TEST_F(Measures, ChainLengthTellsHowFarAWhollyOwnedPathRuns)

@@ -68,7 +68,7 @@ void TSelfPlayDriver::EvNextGame()
     // placed before the computer players' windows seed it.
     const unsigned seed = FirstSeed + static_cast<unsigned>(Game - 1);
     HoldCalendarTime(static_cast<std::time_t>(seed));
-    std::srand(seed);
+    WorkZone->Dispatcher->Random.Seed(seed);
     ClearRecordedSounds();
     MoveMicros.clear();
     MoveLog.BeginGame(Game, Options.Seats, Options.Level, seed);

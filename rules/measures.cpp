@@ -2,7 +2,7 @@
 
 #include "board/compass.h"
 #include "board/lumo_cell.h"
-#include "rules/dispatcher.h"
+#include "rules/measures.h"
 
 namespace {
 
@@ -22,10 +22,9 @@ char Cyclic(int index)
 
 }  // namespace
 
-int TDispatcher::Influence(TLumoCell* cell, char arrival, int depth) const
+int TMeasures::Influence(const TLumoCell& cell, int p, char arrival, int depth)
 {
-    const int p = CurrentSeat.Value;
-    int result = cell->CountLumosOf(p);
+    int result = cell.CountLumosOf(p);
     if (depth >= 2)
         return result;
 
@@ -33,9 +32,9 @@ int TDispatcher::Influence(TLumoCell* cell, char arrival, int depth) const
     // here: the computer player rates every candidate this way at each turn.
     const char back = Opposite(arrival);
     for (char d : Compass) {
-        TLumoCell* nb = cell->GetNeighbour(d);
+        const TLumoCell* nb = cell.GetNeighbour(d);
         if (d != back && nb && Passable(nb))
-            result += depth == 1 ? nb->CountLumosOf(p) : Influence(nb, d, depth + 1);
+            result += depth == 1 ? nb->CountLumosOf(p) : Influence(*nb, p, d, depth + 1);
     }
 
     // A diagonal cell reached through both of its passable sides was counted
@@ -43,27 +42,25 @@ int TDispatcher::Influence(TLumoCell* cell, char arrival, int depth) const
     if (depth == 0) {
         static constexpr char Pairs[4][2] = {{'N', 'E'}, {'E', 'S'}, {'S', 'W'}, {'W', 'N'}};
         for (const auto& pair : Pairs) {
-            TLumoCell* a = cell->GetNeighbour(pair[0]);
-            TLumoCell* b = cell->GetNeighbour(pair[1]);
+            const TLumoCell* a = cell.GetNeighbour(pair[0]);
+            const TLumoCell* b = cell.GetNeighbour(pair[1]);
             if (a && b && Passable(a) && Passable(b))
-                result -= DiagonalTerm(a->GetNeighbour(pair[1]));
+                result -= DiagonalTerm(a->GetNeighbour(pair[1]), p);
         }
     }
     return result;
 }
 
-int TDispatcher::DiagonalTerm(TLumoCell* cell) const
+int TMeasures::DiagonalTerm(const TLumoCell* cell, int p)
 {
-    const int p = CurrentSeat.Value;
     if (!cell || cell->OwnerSet == 1 || cell->HasForeignLumo(p))
         return 0;
     return cell->CountLumosOf(p);
 }
 
-int TDispatcher::ChainLength(TLumoCell* cell, char arrival, int depth) const
+int TMeasures::ChainLength(const TLumoCell& cell, int p, char arrival, int depth)
 {
-    const int p = CurrentSeat.Value;
-    if (!cell->IsWhollyOwnedBy(p))
+    if (!cell.IsWhollyOwnedBy(p))
         return 0;
     int result = 1;
     const char back = Opposite(arrival);
@@ -73,15 +70,15 @@ int TDispatcher::ChainLength(TLumoCell* cell, char arrival, int depth) const
         for (char d : Compass) {
             if (best >= 2)
                 break;
-            TLumoCell* nb = cell->GetNeighbour(d);
+            const TLumoCell* nb = cell.GetNeighbour(d);
             if (d != back && nb)
-                best = std::max(best, ChainLength(nb, d, 1));
+                best = std::max(best, ChainLength(*nb, p, d, 1));
         }
         result += best;
     }
     if (depth >= 1) {
         for (char d : Compass) {
-            const TLumoCell* nb = cell->GetNeighbour(d);
+            const TLumoCell* nb = cell.GetNeighbour(d);
             if (d != back && nb && nb->IsWhollyOwnedBy(p)) {
                 ++result;
                 break;
@@ -94,15 +91,14 @@ int TDispatcher::ChainLength(TLumoCell* cell, char arrival, int depth) const
 // Whether a spread from the cell would meet another seat's lumos: a short
 // look along the paths the push would take, through p's own full cells, at
 // most three steps away.
-bool TDispatcher::ForeignInReach(TLumoCell* cell) const
+bool TMeasures::ForeignInReach(const TLumoCell& cell, int p)
 {
-    const int p = CurrentSeat.Value;
     const auto attackable = [p](const TLumoCell* c) {
         return c->HasForeignLumo(p) && c->OwnerSet == 0 && !c->IsJunction();
     };
 
     for (int i = 1; i <= 4; ++i) {
-        const TLumoCell* x = cell->GetNeighbour(Cyclic(i));
+        const TLumoCell* x = cell.GetNeighbour(Cyclic(i));
         if (!x)
             continue;
         if (attackable(x))
