@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "platform/fixed_window_state.h"
+#include "platform/screen_stamp.h"
 #include "platform/window_impl.h"
 
 namespace {
@@ -51,8 +52,10 @@ void THostWidget::mousePressEvent(QMouseEvent* event)
                      : event->button() == Qt::RightButton ? WM_RBUTTONDOWN
                      : event->button() == Qt::MiddleButton ? WM_MBUTTONDOWN
                                                            : 0;
-    if (msg)
+    if (msg) {
+        const TInputMoment made(event->timestamp());
         impl->MouseMessage(msg, PixelAt(event->position()), event->buttons(), event->modifiers());
+    }
 }
 
 // Windows of the old platform did not ask for double clicks: the second click
@@ -68,14 +71,18 @@ void THostWidget::mouseReleaseEvent(QMouseEvent* event)
                      : event->button() == Qt::RightButton ? WM_RBUTTONUP
                      : event->button() == Qt::MiddleButton ? WM_MBUTTONUP
                                                            : 0;
-    if (msg)
+    if (msg) {
+        const TInputMoment made(event->timestamp());
         impl->MouseMessage(msg, PixelAt(event->position()), event->buttons(), event->modifiers());
+    }
 }
 
 void THostWidget::mouseMoveEvent(QMouseEvent* event)
 {
-    if (TWindowImpl* impl = ImplOf(Handle))
+    if (TWindowImpl* impl = ImplOf(Handle)) {
+        const TInputMoment made(event->timestamp());
         impl->MouseMessage(WM_MOUSEMOVE, PixelAt(event->position()), event->buttons(), event->modifiers());
+    }
 }
 
 void THostWidget::closeEvent(QCloseEvent* event)

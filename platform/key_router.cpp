@@ -12,6 +12,7 @@
 #include "platform/decorated_frame.h"
 #include "platform/dialog.h"
 #include "platform/key_translation.h"
+#include "platform/screen_stamp.h"
 #include "platform/window_impl.h"
 
 namespace {
@@ -128,6 +129,7 @@ bool TKeyRouter::eventFilter(QObject* watched, QEvent* event)
     if (top->windowType() == Qt::Popup || qobject_cast<QMenuBar*>(receiver) || !TWindowImpl::FromWidget(top))
         return false;
     auto& key = static_cast<QKeyEvent&>(*event);
+    const TInputMoment made(key.timestamp());
     return event->type() == QEvent::KeyPress ? KeyPress(receiver, key) : KeyRelease(receiver, key);
 }
 

@@ -4,6 +4,7 @@
 #include <QTimerEvent>
 
 #include "platform/screen_flush.h"
+#include "platform/screen_stamp.h"
 #include "platform/window_impl.h"
 
 namespace {
@@ -58,8 +59,11 @@ void TMessageQueue::DeliverOne(int timerId)
     Queue.pop_front();
     // Wake for the rest first, for that modal loop.
     Wake();
-    if (TWindow* w = TWindowImpl::Find(m.Window))
+    if (TWindow* w = TWindowImpl::Find(m.Window)) {
+        // Also inside a modal loop that a click or key opened.
+        const TInputMoment posted;
         w->SendMessage(m.Msg, m.WParam, m.LParam);
+    }
     // Back to the loop: what the handler drew is seen now, in one flush, or
     // with the next messages' at the end of the frame.
     FlushAtLoopReturn();

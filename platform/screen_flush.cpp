@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/message_queue.h"
+#include "platform/screen_stamp.h"
 #include "platform/window_impl.h"
 
 namespace {
@@ -101,10 +102,15 @@ TFrameClock SetFrameClock(TFrameClock clock)
     return std::exchange(Clock, clock ? clock : &SystemClock);
 }
 
+long long FrameClockNow() { return Clock(); }
+
 void FlushAtLoopReturn()
 {
-    if (Waiting().empty())
+    // Nothing waits: the screen already shows all there is.
+    if (Waiting().empty()) {
+        NoteStampShown(Clock());
         return;
+    }
     const long long since = Clock() - LastFlush;
     if (TMessageQueue::Instance().Deliverable() && since >= 0 && since < FrameMs) {
         LoopFlush()->Arm(FrameMs - since);
@@ -115,10 +121,13 @@ void FlushAtLoopReturn()
 
 void PutDrawingOnScreen()
 {
-    if (Waiting().empty())
+    if (Waiting().empty()) {
+        NoteStampShown(Clock());
         return;
+    }
     const std::vector<std::uintptr_t> windows = std::exchange(Waiting(), {});
     LastFlush = Clock();
+    NoteStampShown(LastFlush);
     if (TheLoopFlush)
         TheLoopFlush->Disarm();
     std::vector<QWidget*> tops;

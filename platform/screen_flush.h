@@ -31,6 +31,8 @@ inline constexpr long long FrameMs = 16;
 // with. Returns the one it replaces; nullptr restores the system's.
 using TFrameClock = long long (*)();
 TFrameClock SetFrameClock(TFrameClock clock);
+// That clock's reading now.
+long long FrameClockNow();
 
 // The window with this handle has drawn something not yet on screen; it will
 // be flushed at the next pause, at the latest when the event loop comes back.

@@ -61,6 +61,10 @@ public:
     void NextTurn();
     // The board was rebuilt: from now on choices are for the new board.
     void EvBoardRebuilt(uint32_t generation);   // UM_BOARDREBUILT
+    // Whether the click or key being handled was made while the screen showed
+    // the turn that is still to move; input made in an earlier turn, or before
+    // this one was on screen, must not act in it.
+    bool IsTurnOnScreen() const;
     // -1 when the seat to move is not a person at this keyboard; otherwise how
     // many seats from 1 up to it are (the key row of the seat).
     int PersonOrdinal() const;

@@ -8,6 +8,7 @@
 #include "platform/bitmap.h"
 #include "platform/calendar_time.h"
 #include "platform/memory_dc.h"
+#include "platform/screen_stamp.h"
 #include "rules/dispatcher.h"
 #include "rules/game_observer.h"
 #include "screen/action_bitmap.h"
@@ -161,6 +162,9 @@ void TDispatcher::StartTurn()
     }
 
     ++Turn;
+    // What is drawn from here on shows this turn; input counts for it once
+    // the screen has shown it.
+    StampDrawing(Turn);
     DrawSeatBar(s, Lit);
     UpdateGauges();
 
@@ -262,6 +266,11 @@ void TDispatcher::NextTurn()
     }
     CurrentSeat++;
     StartTurn();
+}
+
+bool TDispatcher::IsTurnOnScreen() const
+{
+    return StampSeenAtInput() == Turn;
 }
 
 int TDispatcher::PersonOrdinal() const

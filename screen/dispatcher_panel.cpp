@@ -290,11 +290,12 @@ void TDispatcher::EvLButtonDown(unsigned, const TPoint& point)
         NewGame();
         return;
     }
-    // The click gives up for whichever seat is to move, a computer player's too.
-    // A choice that seat has already posted is then dropped, since its turn has
-    // ended (EvCellChosen).
+    // The click gives up for whichever seat is to move, a computer player's too,
+    // but only if its bar was lit on screen when the click was made: a bar
+    // still dim there never gives its seat up. A choice that seat has already
+    // posted is then dropped, since its turn has ended (EvCellChosen).
     const int s = CurrentSeat.Value;
-    if (s >= 1 && s <= 4 && OnSeatBar(point) && Running == 1) {
+    if (s >= 1 && s <= 4 && OnSeatBar(point) && Running == 1 && IsTurnOnScreen()) {
         DrawBarFrame(s, Normal);
         EvGiveUp(s);
         NextTurn();

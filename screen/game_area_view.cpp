@@ -221,7 +221,8 @@ void TGameArea::EvMouseMove(unsigned, const TPoint& point)
 void TGameArea::EvLButtonDown(unsigned, const TPoint& point)
 {
     // Whether a game runs is the turn controller's to judge: it drops the choice.
-    if (CurrentPlayer <= 0 || !Dispatcher)
+    // A click made while another turn was on screen is no choice for this one.
+    if (CurrentPlayer <= 0 || !Dispatcher || !Dispatcher->IsTurnOnScreen())
         return;
     TCellPos* pos = PositionAt(FirstPos, point);
     if (!pos)

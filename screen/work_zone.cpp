@@ -104,6 +104,9 @@ void TWorkZone::EvKeyDown(unsigned key, unsigned, unsigned)
             App->CmHelpContents();
         return;
     }
+    // A key pressed while another turn was on screen was meant for that turn.
+    if (!Dispatcher->IsTurnOnScreen())
+        return;
     // Only the person to move steers: the row of keys is theirs by the order of
     // the person seats, whatever their seat numbers.
     const int action = SeatKeyAction(PlayerKeys, Dispatcher->PersonOrdinal(), key);

@@ -260,6 +260,7 @@ TEST_F(BoardInputTest, RealKeyPressesAndClicksReachTheBoardThroughTheToolkit)
     Game.Frame->Show(SW_SHOW);
     ShowFixture(TwoSeats, 2);
     Panel().StartTurn();
+    testsupport::PumpEvents();   // the turn on screen before the person acts
     // X keycodes of Q (west) and S (choose) on a US keyboard.
     testsupport::SendScanCode(Zone().GetWidget(), 24);
     testsupport::PumpEvents();

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -130,6 +131,43 @@ void MoveInClient(TWindow& window, const QPoint& clientPoint)
     window.ClientToScreen(p);
     QWidget* w = window.GetWidget();
     QTest::mouseMove(w, w->mapFromGlobal(QPoint(p.x, p.y)));
+}
+
+namespace {
+
+void Deliver(QWidget* target, QInputEvent* event, unsigned long long madeAt, bool posted)
+{
+    event->setTimestamp(madeAt);
+    if (posted) {
+        QCoreApplication::postEvent(target, event);
+    } else {
+        QApplication::sendEvent(target, event);
+        delete event;
+    }
+}
+
+}  // namespace
+
+void ClickClientMadeAt(TWindow& window, const QPoint& clientPoint, unsigned long long madeAt, bool posted)
+{
+    TPoint p(clientPoint.x(), clientPoint.y());
+    window.ClientToScreen(p);
+    const QPoint global(p.x, p.y);
+    QWidget* w = window.GetWidget();
+    const QPointF local = w->mapFromGlobal(global);
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+        Deliver(w, new QMouseEvent(type, local, QPointF(global), Qt::LeftButton, held, Qt::NoModifier), madeAt, posted);
+    }
+}
+
+void SendScanCodeMadeAt(QWidget* target, unsigned scanCode, unsigned long long madeAt, bool posted)
+{
+    unsigned keysym = 0;
+    const int key = QtKeyOf(scanCode, keysym);
+    const QString text = keysym >= 0x20 && keysym < 0x7f ? QString(QChar(static_cast<char16_t>(keysym))) : QString();
+    for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+        Deliver(target, new QKeyEvent(type, key, Qt::NoModifier, scanCode, keysym, 0, text), madeAt, posted);
 }
 
 void WhenModal(const std::function<void(TDialog&)>& action)

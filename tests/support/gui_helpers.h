@@ -35,6 +35,14 @@ void ClickClient(TWindow& window, const QPoint& clientPoint);
 // A mouse move to a point of a window's client area.
 void MoveInClient(TWindow& window, const QPoint& clientPoint);
 
+// Input stamped with the moment the player made it (the toolkit's timestamp),
+// sent at once or posted: posted input waits in the toolkit and is handled
+// by the event loop later, as input that comes while a sound or a blink
+// holds the thread. A left click at a point of a window's client area:
+void ClickClientMadeAt(TWindow& window, const QPoint& clientPoint, unsigned long long madeAt, bool posted);
+// A key press and release by its X keycode, to the widget:
+void SendScanCodeMadeAt(QWidget* target, unsigned scanCode, unsigned long long madeAt, bool posted);
+
 // Runs action once a modal dialog is running (inside its loop), for tests
 // that call Execute: the action drives the dialog and usually closes it. If no
 // dialog runs within 10 seconds, the wait ends without running it.
