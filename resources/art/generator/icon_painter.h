@@ -2,8 +2,6 @@
 
 #include <QImage>
 
-#include <array>
-
 // The game's icon with transparency: a rounded slate tile with four lumos, one
 // per seat. The main window's icon is 64 x 64 (128 x 128 at 2x); the desktop's
 // icon theme gets it drawn anew at each of its sizes, not scaled from one
@@ -11,7 +9,6 @@
 class TIconPainter {
 public:
     static constexpr int Size = 64;
-    static constexpr std::array<int, 8> ThemeSizes{16, 22, 24, 32, 48, 64, 128, 256};
 
     static QImage Paint(int scale = 1);
     // The icon at pixels x pixels, for the icon theme.

@@ -1,5 +1,6 @@
 // Makes every picture, cursor, icon and sound of the game into one folder, at
-// build time. Usage: quorvane_art_generator <output folder>
+// build time. Usage: quorvane_art_generator <output folder> [icon size...]
+// The desktop's icon is drawn at each size given (the build lists them once).
 #include "resources/art/generator/bmp_file.h"
 #include "resources/art/generator/cursor_painter.h"
 #include "resources/art/generator/dispatch_sheet.h"
@@ -18,6 +19,8 @@
 #include <QImage>
 
 #include <cstdio>
+#include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -32,8 +35,16 @@ bool Report(bool ok, const QString& path)
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: quorvane_art_generator <output folder>\n");
+    bool understood = argc >= 2;
+    std::vector<int> iconSizes;
+    for (int i = 2; i < argc; ++i) {
+        char* end = nullptr;
+        const long size = std::strtol(argv[i], &end, 10);
+        understood = understood && *end == '\0' && size >= 1 && size <= 1024;
+        iconSizes.push_back(static_cast<int>(size));
+    }
+    if (!understood) {
+        std::fprintf(stderr, "usage: quorvane_art_generator <output folder> [icon size 1 to 1024...]\n");
         return 2;
     }
     // Text is drawn with the system's fonts, which needs a GUI application, but
@@ -91,7 +102,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "quorvane_art_generator: cannot create %s\n", qPrintable(icons.path()));
         return 1;
     }
-    for (int size : TIconPainter::ThemeSizes) {
+    for (int size : iconSizes) {
         const QString file = icons.filePath(QStringLiteral("quorvane_%1.png").arg(size));
         ok &= Report(TIconPainter::PaintAt(size).save(file, "PNG"), file);
     }
