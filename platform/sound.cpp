@@ -1,8 +1,8 @@
 #include "platform/sound.h"
 
 #include <optional>
+#include <string>
 #include <utility>
-#include <vector>
 
 #include "platform/pause_hook.h"
 #include "platform/regular_file.h"
@@ -15,30 +15,35 @@ namespace {
 
 // The image a request points at: the caller's memory, or a file read in.
 struct TImage {
-    const std::uint8_t* Bytes = nullptr;
+    const std::uint8_t* Memory = nullptr;
+    std::string FromFile;   // kept where the read put it: a large wave is not copied again
     std::size_t Known = 0;
-    std::vector<std::uint8_t> FromFile;
     std::string Name;
+
+    // Taken at the moment of use: a moved image has moved its file bytes too.
+    const std::uint8_t* Bytes() const
+    {
+        if (Memory)
+            return Memory;
+        return FromFile.empty() ? nullptr : reinterpret_cast<const std::uint8_t*>(FromFile.data());
+    }
 };
 
 TImage ImageOf(const void* sound, unsigned flags)
 {
     TImage image;
     if (flags & SND_MEMORY) {
-        image.Bytes = static_cast<const std::uint8_t*>(sound);
+        image.Memory = static_cast<const std::uint8_t*>(sound);
         if (const char* name = ResourceNameOf(sound, &image.Known))
             image.Name = name;
         return image;
     }
     image.Name = static_cast<const char*>(sound);
     // One byte more than the largest wave tells a file that is too large.
-    std::string bytes;
-    if (ReadRegularFile(image.Name.c_str(), std::size_t{MaxWaveSize} + 9, bytes) == TReadResult::Read &&
-        !bytes.empty() && bytes.size() <= std::size_t{MaxWaveSize} + 8) {
-        image.FromFile.assign(bytes.begin(), bytes.end());
-        image.Bytes = image.FromFile.data();
-        image.Known = image.FromFile.size();
-    }
+    if (ReadRegularFile(image.Name.c_str(), std::size_t{MaxWaveSize} + 9, image.FromFile) != TReadResult::Read ||
+        image.FromFile.size() > std::size_t{MaxWaveSize} + 8)
+        image.FromFile.clear();
+    image.Known = image.FromFile.size();
     return image;
 }
 
@@ -51,8 +56,8 @@ std::function<void(const TSoundCall&)>& CallHook()
 int Play(const void* sound, unsigned flags, const TImage& image)
 {
     std::optional<TWave> wave;
-    if (sound && image.Bytes)
-        wave = ParseWave(image.Bytes, image.Known);
+    if (sound && image.Bytes())
+        wave = ParseWave(image.Bytes(), image.Known);
     if (IsRecordingSoundSinkInstalled())
         return PlayOnRecordingSink(sound, flags, image.Name, wave);
     TSoundDevice& device = TSoundDevice::Instance();
