@@ -14,16 +14,11 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build" -j2 --target quorvane >/dev/null
+cmake --build "$build" -j2 --target quorvane quorvane_store_settings >/dev/null
 
 flags="-std=c++20 -O2 -Wall -Wextra -Werror"
 g++ $flags "$here/startup_watch.cpp" -lX11 -o "$work/startup_watch"
 g++ $flags -fPIC "$here/minimal_window.cpp" $(pkg-config --cflags --libs Qt6Widgets) -o "$work/minimal_window"
-registry_sources=""
-for f in registry settings_file file_replacement regular_file new_file file_ops; do
-    [ -f "$root/platform/$f.cpp" ] && registry_sources="$registry_sources $root/platform/$f.cpp"
-done
-g++ $flags -I"$root" "$here/store_settings.cpp" $registry_sources -o "$work/store_settings"
 
 # A runtime folder of our own, and a settings key as the installation leaves
 # it, then English and no splash.
@@ -32,7 +27,7 @@ mkdir -m 0700 "$XDG_RUNTIME_DIR"
 export XDG_CONFIG_HOME="$work/config"
 mkdir -p "$XDG_CONFIG_HOME/Zeltrimo"
 : > "$XDG_CONFIG_HOME/Zeltrimo/Quorvane.conf"
-"$work/store_settings"
+"$build/bench/startup/quorvane_store_settings"
 
 # Both programs start from a copy of the game folder, so the game finds its
 # language files and writes its high-score file there, not in the build.
