@@ -8,6 +8,7 @@ game=$1 out=$2 wm=$3 s=${4:-1}
 tag=$wm
 [ "$s" = 1 ] || tag=$wm-x$s
 here=$(cd "$(dirname "$0")" && pwd)
+. "$here/e2e_lib.sh"
 work=$(mktemp -d)
 trap 'kill $pid $wmpid 2>/dev/null || true; rm -rf "$work"' EXIT
 fail() {
@@ -16,11 +17,8 @@ fail() {
     exit 1
 }
 
-# A copy of the game folder (the game writes its high scores beside itself) and
-# an installed settings key: English, no splash, sounds on a dummy device.
-cp -r "$game" "$work/game"
-mkdir -p "$work/config/Zeltrimo"
-printf '"Show splash"=hex:00\n"Language"=hex:01,00,00,00\n' > "$work/config/Zeltrimo/Quorvane.conf"
+# English, no splash, sounds on a dummy device.
+e2e_install_game "$game" '"Show splash"=hex:00' '"Language"=hex:01,00,00,00'
 
 wmpid=
 if [ "$wm" = openbox ]; then
@@ -29,13 +27,9 @@ if [ "$wm" = openbox ]; then
     sleep 1
 fi
 
-cd "$work/game"
 [ "$s" = 1 ] || export QT_SCALE_FACTOR=$s
-XDG_CONFIG_HOME="$work/config" SDL_AUDIODRIVER=dummy LSAN_OPTIONS="suppressions=$here/lsan.supp:print_suppressions=0" \
-    ./quorvane > "$work/game.log" 2>&1 &
-pid=$!
-win=$(timeout 20 xdotool search --sync --onlyvisible --name '^Quorvane$' | head -n 1) || fail "no main window"
-sleep 1
+e2e_launch "$work/game.log" SDL_AUDIODRIVER=dummy
+e2e_main_window 20
 
 # The default 5 x 7 board: the client area is the board (7 x 40 + 6) beside the
 # 124-pixel panel; the window below the menu bar is the board's height (5 x 40 + 6).
@@ -166,15 +160,5 @@ sleep 0.5
     [ -z "$(open_menu_x)" ] ||
     fail "menu keys: Game menu at '$game_x', after Right at '$help_x', after Left at '$back_x', after Escape at '$(open_menu_x)'"
 
-# Game menu, Quit: the program ends at once, with exit code 0.
-xdotool key --window "$win" alt+g
-sleep 0.5
-xdotool key q
-for i in 1 2 3 4 5 6 7 8 9 10; do
-    kill -0 $pid 2>/dev/null || break
-    sleep 0.5
-done
-kill -0 $pid 2>/dev/null && fail "the quit command did not end the program"
-wait $pid || fail "the program ended with status $?"
-pid=
+e2e_quit
 echo "e2e ($tag): passed"

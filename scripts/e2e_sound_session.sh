@@ -12,6 +12,7 @@
 set -e
 build=$1 out=$2
 here=$(cd "$(dirname "$0")" && pwd)
+. "$here/e2e_lib.sh"
 capture=$build/tests/e2e/e2e_stamped_capture
 check=$build/tests/e2e/e2e_sound_check
 waves=$build/resources/art/generated
@@ -86,20 +87,13 @@ stop_recording() {
 # sounds as $1 says (01 on, 00 off), the other switches on.
 start_game() {
     board_sounds=$1
-    rm -rf "$work/game" "$work/config" "$work/xdg"
-    cp -r "$build/game" "$work/game"
-    mkdir -p "$work/config/Zeltrimo" "$work/xdg"
-    chmod 700 "$work/xdg"
-    printf '"Show splash"=hex:00\n"Play sounds"=hex:%s\n"Language"=hex:01,00,00,00\n' "$1" \
-        > "$work/config/Zeltrimo/Quorvane.conf"
+    e2e_install_game "$build/game" '"Show splash"=hex:00' "\"Play sounds\"=hex:$1" '"Language"=hex:01,00,00,00'
+    rm -rf "$work/xdg"
+    mkdir -m 700 "$work/xdg"
     : > "$work/$phase.sounds"
-    (cd "$work/game" && exec env XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/xdg" \
-        SDL_AUDIODRIVER="$audio_driver" PULSE_SERVER="unix:$sock" QUORVANE_SOUND_LOG="$work/$phase.sounds" \
-        LSAN_OPTIONS="suppressions=$here/lsan.supp:print_suppressions=0" \
-        ./quorvane > "$work/$phase.out" 2>&1) &
-    pid=$!
-    win=$(timeout 30 xdotool search --sync --onlyvisible --name '^Quorvane$' | head -n 1) || fail "no main window"
-    sleep 1
+    e2e_launch "$work/$phase.out" XDG_RUNTIME_DIR="$work/xdg" SDL_AUDIODRIVER="$audio_driver" \
+        PULSE_SERVER="unix:$sock" QUORVANE_SOUND_LOG="$work/$phase.sounds"
+    e2e_main_window 30
     eval "$(xwininfo -id "$win" | awk '/Absolute upper-left X/ {print "wx=" $4} /Absolute upper-left Y/ {print "wy=" $4} /Height:/ {print "wh=" $2}')"
     menu=$((wh - 206))  # the 5 x 7 board is 206 pixels high below the menu bar
 }
@@ -203,18 +197,7 @@ about_box() {
 }
 
 quit_game() {
-    for attempt in 1 2 3; do
-        xdotool windowfocus "$win"
-        xdotool key alt+g; sleep 0.7
-        xdotool key q
-        for i in $(seq 1 20); do
-            kill -0 "$pid" 2>/dev/null || break 2
-            sleep 0.25
-        done
-    done
-    kill -0 "$pid" 2>/dev/null && fail "the quit command did not end the program"
-    wait "$pid" || fail "the program ended with status $?"
-    pid=
+    e2e_quit
     [ -s "$work/$phase.out" ] && fail "the game printed something"
     cp "$work/$phase.sounds" "$out/$phase.sounds"
 }
