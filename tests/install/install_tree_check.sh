@@ -35,6 +35,18 @@ for size in 16 22 24 32 48 64 128 256; do
     [ -f "$icon" ] || fail "no icon at $size pixels"
     file -b "$icon" | grep -q "^PNG image data, $size x $size, 8-bit/color RGBA" ||
         fail "the $size-pixel icon is $(file -b "$icon")"
+    # Drawn whole and centred: clear corners, and what is more than faintly
+    # drawn keeps a pixel from every edge, its centre near the image's.
+    corners=$(convert "$icon" -format '%[fx:max(max(p{0,0}.a,p{w-1,0}.a),max(p{0,h-1}.a,p{w-1,h-1}.a))]' info:)
+    [ "$corners" = 0 ] || fail "the $size-pixel icon has opaque corners (alpha up to $corners)"
+    box=$(convert "$icon" -alpha extract -threshold 10% -format '%@' info:)
+    echo "$box" | awk -F '[x+]' -v size="$size" '{
+        w = $1; h = $2; x = $3; y = $4
+        tolerance = size * 0.03 < 1 ? 1 : size * 0.03
+        dx = x + w / 2 - size / 2; dy = y + h / 2 - size / 2
+        exit !(x >= 1 && y >= 1 && x + w <= size - 1 && y + h <= size - 1 &&
+               dx * dx <= tolerance * tolerance && dy * dy <= tolerance * tolerance)
+    }' || fail "the $size-pixel icon is not drawn whole and centred: its drawing is ${box} of ${size}x$size"
 done
 
 desktop-file-validate "$usr/share/applications/$id.desktop" || fail "desktop-file-validate refused the entry"

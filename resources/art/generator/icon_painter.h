@@ -5,7 +5,7 @@
 // The game's icon with transparency: a rounded slate tile with four lumos, one
 // per seat. The main window's icon is 64 x 64 (128 x 128 at 2x); the desktop's
 // icon theme gets it drawn anew at each of its sizes, not scaled from one
-// picture, and below 32 pixels without the details that would only blur.
+// picture, and up to 32 pixels without the details that would only blur.
 class TIconPainter {
 public:
     static constexpr int Size = 64;
@@ -15,7 +15,7 @@ public:
     static QImage PaintAt(int pixels);
 
 private:
-    // Draws the design in its 64 x 64 coordinates, whatever the image's
-    // device-pixel ratio makes of them.
+    // Draws the design in its 64 x 64 coordinates, scaled to fill the image
+    // whatever its size; the image keeps its device-pixel ratio.
     static QImage Draw(QImage image);
 };
