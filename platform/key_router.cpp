@@ -20,6 +20,13 @@ namespace {
 // X's modifier bit of NumLock in the native modifiers of a key event.
 constexpr quint32 NumLockMask = 0x10;
 
+// Whether a menu holds the keyboard: a pop-up is open (a menu, a drop-down
+// list), or the menu bar took the focus (Alt pressed and released).
+bool MenuHasKeys()
+{
+    return QApplication::activePopupWidget() || qobject_cast<QMenuBar*>(QApplication::focusWidget());
+}
+
 bool IsPushButton(const TWindow* w)
 {
     return dynamic_cast<const TButton*>(w) && !dynamic_cast<const TCheckBox*>(w);
@@ -126,8 +133,14 @@ bool TKeyRouter::eventFilter(QObject* watched, QEvent* event)
     // are not ours (message boxes) keep the toolkit's own keys. An open menu
     // hands Left and Right on to the menu bar, which moves to the next menu.
     const QWidget* top = receiver->window();
-    if (top->windowType() == Qt::Popup || qobject_cast<QMenuBar*>(receiver) || !TWindowImpl::FromWidget(top))
+    const bool menu = top->windowType() == Qt::Popup || qobject_cast<QMenuBar*>(receiver);
+    if (menu || !TWindowImpl::FromWidget(top))
         return false;
+    // A key an open menu does not take (a person's D, X or Z) travels on from
+    // the menu bar to the frame: it is the menu's all the same, as with a
+    // native menu, and reaches no window of ours.
+    if (MenuHasKeys())
+        return true;
     auto& key = static_cast<QKeyEvent&>(*event);
     const TInputMoment made(key.timestamp());
     return event->type() == QEvent::KeyPress ? KeyPress(receiver, key) : KeyRelease(receiver, key);

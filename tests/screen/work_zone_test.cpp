@@ -1,5 +1,9 @@
 // The shared keyboard, the menu and the trace of the work zone.
 
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+
 #include <fstream>
 #include <iterator>
 
@@ -11,6 +15,7 @@
 #include "platform/help_viewer.h"
 #include "platform/menu.h"
 #include "tests/screen/screen_fixture.h"
+#include "tests/support/gui_helpers.h"
 
 namespace {
 
@@ -115,6 +120,45 @@ TEST_F(WorkZoneTest, F1OpensTheHelpContentsEvenDuringAGameAndNeverActsAsAPlayerK
     EXPECT_TRUE(THelpViewer::Instance().IsShown());
     EXPECT_EQ(Panel().Lumos[0], 1);
     THelpViewer::Instance().Close();
+}
+
+TEST_F(WorkZoneTest, KeysPressedWithAMenuOpenAreTheMenusAndLeaveTheBoardAsItWas)
+{
+    Game.Frame->Show(SW_SHOW);
+    StartWith({}, 1);
+    testsupport::PumpEvents();
+    auto* bar = Game.Frame->GetWidget()->findChild<QMenuBar*>();
+    ASSERT_NE(bar, nullptr);
+    bar->setActiveAction(bar->actions().first());   // the Game menu drops down
+    ASSERT_TRUE(testsupport::PumpUntil([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); }));
+    const std::string board = DescribeBoard(Area());
+    TLumoCell* const cursor = Area().CursorCell;
+
+    // X keycodes of seat 1's D, X, Z and Q: no mnemonic of the menu, so the
+    // menu hands them on to the bar, and the bar to the frame.
+    for (unsigned scanCode : {40u, 53u, 52u, 24u}) {
+        testsupport::SendScanCode(QApplication::activePopupWidget(), scanCode);
+        testsupport::PumpEvents();
+        EXPECT_EQ(Area().CursorCell, cursor) << "key " << scanCode;
+    }
+    EXPECT_EQ(DescribeBoard(Area()), board);
+    EXPECT_EQ(Panel().CurrentSeat.Value, 1);
+
+    // Escape closes the menu and leaves the bar holding the keys, as after Alt;
+    // a second Escape lets them go.
+    testsupport::SendScanCode(QApplication::activePopupWidget(), 9);
+    ASSERT_TRUE(testsupport::PumpUntil([] { return !QApplication::activePopupWidget(); }));
+    ASSERT_EQ(QApplication::focusWidget(), bar);
+    for (unsigned scanCode : {40u, 53u}) {
+        testsupport::SendScanCode(bar, scanCode);
+        testsupport::PumpEvents();
+        EXPECT_EQ(Area().CursorCell, cursor) << "key " << scanCode << " with the bar holding the keys";
+    }
+    testsupport::SendScanCode(bar, 9);
+    testsupport::PumpEvents();
+    testsupport::SendScanCode(Zone().GetWidget(), 24);   // Q steps west again
+    testsupport::PumpEvents();
+    EXPECT_EQ(Area().CursorCell, Pos(6, 1)->Cell);
 }
 
 TEST_F(WorkZoneTest, TheWorkZoneAsksForEveryKey)
