@@ -3,9 +3,11 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "app/lumo_applic.h"
+#include "app/program_identity.h"
 #include "platform/message_box.h"
 #include "platform/sound.h"
 #include "resources/templates/game_dialog_templates.h"
@@ -56,6 +58,48 @@ void LogSoundsIfAsked()
     });
 }
 
+// --help and --version answer at once, as GNU programs do, without a display
+// or anything of the player's; true when one of them was asked (first wins).
+bool AnsweredHelpOrVersion(int argc, char** argv, int& status)
+{
+    for (int i = 1; i < argc; ++i) {
+        const bool help = std::strcmp(argv[i], "--help") == 0;
+        if (!help && std::strcmp(argv[i], "--version") != 0)
+            continue;
+        const std::string text = help ? std::string("Usage: quorvane [--help | --version]\n"
+                                                    "Starts Quorvane, a turn-based game of lumos and territory for two or four\n"
+                                                    "seats played at one keyboard and mouse or by the computer.\n"
+                                                    "\n"
+                                                    "  --help     show this help and exit\n"
+                                                    "  --version  show the version and exit\n"
+                                                    "\n"
+                                                    "Each player's high scores are kept in the game folder\n"
+                                                    "${XDG_DATA_HOME:-~/.local/share}/Zeltrimo/Quorvane/, the settings in\n"
+                                                    "${XDG_CONFIG_HOME:-~/.config}/Zeltrimo/Quorvane.conf; the manual page\n"
+                                                    "quorvane(6) tells the rest.\n"
+                                                    "\n"
+                                                    "Report bugs at <") +
+                                            BugTracker + ">.\nQuorvane's home: <" + ProjectHome + ">.\n"
+                                      : VersionText("quorvane");
+        std::fputs(text.c_str(), stdout);
+        status = std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1;
+        return true;
+    }
+    return false;
+}
+
+// The launcher's errors reach a player who started the game from a menu, with
+// no terminal to read them on: "--show-error TEXT" shows TEXT in the game's
+// message box and ends with exit status 1, since the game did not start.
+bool ShowedLauncherError(int argc, char** argv)
+{
+    if (argc != 3 || std::strcmp(argv[1], "--show-error") != 0)
+        return false;
+    TApplication shell;
+    MessageBox(nullptr, argv[2], "Quorvane", MB_OK);
+    return true;
+}
+
 }  // namespace
 
 // Makes the application object, runs it and hands back its exit code.
@@ -69,11 +113,20 @@ int OwlMain(int /*argc*/, char* /*argv*/[])
 
 int main(int argc, char** argv)
 {
+    if (int status = 0; AnsweredHelpOrVersion(argc, argv, status))
+        return status;
+    if (!TApplication::HasDisplay()) {
+        std::fputs("quorvane: no display to show the game on (neither DISPLAY nor WAYLAND_DISPLAY is set)\n", stderr);
+        return 1;
+    }
     TApplication::SetArguments(argc, argv);
+    TApplication::SetDesktopFileName(DesktopFileId);
     LogMessageBoxesIfAsked();
     LogSoundsIfAsked();
     // The dialog layouts are the program's resources: known before the first
     // dialog, the language dialog of a first start.
     RegisterGameDialogTemplates();
+    if (ShowedLauncherError(argc, argv))
+        return 1;
     return OwlMain(argc, argv);
 }

@@ -3,7 +3,12 @@
 #include <QApplication>
 #include <QEventLoop>
 
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/decorated_frame.h"
 #include "platform/layer_start.h"
@@ -23,8 +28,53 @@ namespace {
 TApplication* CurrentApp = nullptr;
 int Argc = 0;
 char** Argv = nullptr;
+std::string DesktopFileName;
+
+bool IsSet(const char* name)
+{
+    const char* value = std::getenv(name);
+    return value && *value;
+}
+
+// While the toolkit starts, its messages are held back: when no platform can
+// start it only aborts, after a screenful about plugins. The player gets one
+// line with the reason instead (the first message, such as "could not connect
+// to display :1"), and exit status 1. After a good start the messages held
+// back are passed on as they came.
+QtMessageHandler PreviousHandler = nullptr;
+std::vector<std::pair<QtMsgType, QString>> HeldMessages;
+
+void StartMessageHandler(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type != QtFatalMsg) {
+        HeldMessages.emplace_back(type, message);
+        return;
+    }
+    const char* name = Argv && Argv[0] ? std::strrchr(Argv[0], '/') : nullptr;
+    name = name ? name + 1 : Argv && Argv[0] ? Argv[0] : "quorvane";
+    const std::string reason =
+        HeldMessages.empty() ? "the window system did not start" : HeldMessages.front().second.toStdString();
+    std::fprintf(stderr, "%s: no display to show the game on (%s)\n", name, reason.c_str());
+    std::fflush(stderr);
+    std::_Exit(1);
+}
+
+void StartToolkit()
+{
+    PreviousHandler = qInstallMessageHandler(StartMessageHandler);
+    new QApplication(Argc, Argv);
+    qInstallMessageHandler(PreviousHandler);
+    for (const auto& [type, message] : HeldMessages)
+        if (PreviousHandler)
+            PreviousHandler(type, QMessageLogContext(), message);
+    HeldMessages.clear();
+}
 
 }  // namespace
+
+void TApplication::SetDesktopFileName(const char* id) { DesktopFileName = id ? id : ""; }
+
+bool TApplication::HasDisplay() { return IsSet("QT_QPA_PLATFORM") || IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY"); }
 
 void TApplication::SetArguments(int argc, char** argv)
 {
@@ -45,7 +95,9 @@ TApplication::TApplication(const char* name) : nCmdShow(SW_SHOW), Impl(std::make
             setenv("QT_QPA_PLATFORM", "xcb", 1);
         // Sharp pixel art on high-DPI screens: whole scale factors only.
         QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
-        new QApplication(Argc, Argv);
+        if (!DesktopFileName.empty())
+            QGuiApplication::setDesktopFileName(QString::fromStdString(DesktopFileName));
+        StartToolkit();
         Impl->OwnsToolkit = true;
     }
     EnsureLayerStarted();

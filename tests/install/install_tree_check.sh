@@ -49,12 +49,33 @@ for size in 16 22 24 32 48 64 128 256; do
     }' || fail "the $size-pixel icon is not drawn whole and centred: its drawing is ${box} of ${size}x$size"
 done
 
+# --help and --version answer without a display, as GNU programs do, and
+# the game without a display says so in one line.
+nodisplay() { env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM HOME="$work/no home" "$@"; }
+for command in quorvane quorvane-selfplay; do
+    out=$(nodisplay "$usr/games/$command" --help 2>&1) || fail "$command --help failed: $out"
+    echo "$out" | grep -qi "^usage: $command" || fail "$command --help prints no usage: $out"
+    echo "$out" | grep -q -- "--version" || fail "$command --help does not list --version"
+    out=$(nodisplay "$usr/games/$command" --version 2>&1) || fail "$command --version failed: $out"
+    [ "$(echo "$out" | head -n 1)" = "$command (Quorvane) $version" ] || fail "$command --version says: $out"
+    echo "$out" | grep -q "GPL version 3 or later" || fail "$command --version names no licence"
+done
+[ ! -e "$work/no home" ] || fail "--help or --version made the game folder"
+out=$(nodisplay "$usr/libexec/quorvane/quorvane" 2>&1) && fail "the game started without a display"
+[ "$out" = "quorvane: no display to show the game on (neither DISPLAY nor WAYLAND_DISPLAY is set)" ] ||
+    fail "without a display the game says: $out"
+
 desktop-file-validate "$usr/share/applications/$id.desktop" || fail "desktop-file-validate refused the entry"
 for key in 'Name\[fr\]' 'Name\[ja\]' 'Comment\[fr\]' 'Comment\[ja\]' "Icon=$id\$" 'Categories=Game;BoardGame;$' \
     'Exec=quorvane$'; do
     grep -q "^$key" "$usr/share/applications/$id.desktop" || fail "the desktop entry has no $key"
 done
 appstreamcli validate --no-net "$usr/share/metainfo/$id.metainfo.xml" || fail "appstreamcli refused the metainfo"
+for want in '<project_license>GPL-3.0-or-later</project_license>' '<metadata_license>CC0-1.0</metadata_license>' \
+    '<url type="bugtracker">' '<url type="help">' '<url type="translate">' \
+    '<content_attribute id="social-chat">none</content_attribute>' '<li>Free software under'; do
+    grep -qF "$want" "$usr/share/metainfo/$id.metainfo.xml" || fail "the metainfo lacks $want"
+done
 grep -q "<release version=\"$version\"" "$usr/share/metainfo/$id.metainfo.xml" ||
     fail "the metainfo's release is not version $version"
 [ "$(grep -c '<screenshot' "$usr/share/metainfo/$id.metainfo.xml")" -ge 3 ] || fail "fewer than two screenshots"
@@ -72,4 +93,15 @@ for page in quorvane quorvane-selfplay; do
 done
 zcat "$usr/share/man/man6/quorvane.6.gz" | grep -q 'Zeltrimo/Quorvane/' || fail "quorvane(6) does not name the game folder"
 zcat "$usr/share/man/man6/quorvane-selfplay.6.gz" | grep -q 'EXIT STATUS' || fail "quorvane-selfplay(6) has no exit statuses"
+for page in quorvane quorvane-selfplay; do
+    text=$(zcat "$usr/share/man/man6/$page.6.gz" | LC_ALL=C.UTF-8 MANWIDTH=80 man -l - 2>/dev/null)
+    for section in OPTIONS FILES BUGS AUTHOR COPYRIGHT; do
+        [ "$page" = quorvane-selfplay ] && [ "$section" = FILES ] && continue
+        echo "$text" | grep -q "^$section" || fail "$page(6) has no $section"
+    done
+    echo "$text" | grep -q -- "--version" || fail "$page(6) does not list --version"
+    echo "$text" | grep -q '\.\.\|\. \.' && fail "$page(6) has a doubled dot: $(echo "$text" | grep '\.\.\|\. \.')"
+done
+zcat "$usr/share/man/man6/quorvane.6.gz" | grep -q 'Magnet mouse' || fail "quorvane(6) does not list the options' settings"
+grep -q '^License: GPL-3+$' "$usr/share/doc/quorvane/copyright" || fail "the copyright file names no GPL-3+ licence"
 echo "install tree: passed"

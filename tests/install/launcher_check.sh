@@ -49,16 +49,21 @@ arg:second" ] || fail "the game did not run in $folder with its arguments: $(cat
     done
     [ -f "$config/Zeltrimo/Quorvane.conf" ] || fail "no settings file at $config/Zeltrimo/Quorvane.conf"
 }
-# The launcher gave up: exit status 1, one message naming the cause, and the
-# home exactly as it was.
+# The launcher gave up: exit status 1, one message naming the cause, the
+# same text handed to the game's message box (stderr is no terminal here),
+# and the home exactly as it was.
 expect_refused() {
     message=$1 before=$2
     [ "$status" -eq 1 ] || fail "exit status $status, expected 1"
     grep -q "^quorvane: .*$message" "$work/$case/err" || fail "stderr says '$(cat "$work/$case/err")', not '$message'"
-    [ ! -e "$work/$case/report" ] || fail "the game was started"
-    [ "$(cd "$work/$case" && find . ! -name err ! -name out | sort)" = "$before" ] || fail "the home was changed"
+    [ "$(wc -l < "$work/$case/err")" -eq 1 ] || fail "more than one line on stderr: $(cat "$work/$case/err")"
+    [ "$(cat "$work/$case/report" 2>/dev/null)" = "$work/$case
+arg:--show-error
+arg:$(sed 's/^quorvane: //' "$work/$case/err")" ] ||
+        fail "the game was not asked to show the message, but: $(cat "$work/$case/report" 2>/dev/null)"
+    [ "$(listing)" = "$before" ] || fail "the home was changed"
 }
-listing() { (cd "$work/$case" && find . ! -name err ! -name out | sort); }
+listing() { (cd "$work/$case" && find . ! -name err ! -name out ! -name report | sort); }
 
 case=unset-xdg; fresh_home
 launch
@@ -117,14 +122,14 @@ case=through-a-file; fresh_home
 echo not a folder > "$work/$case/plain file"
 before=$(listing)
 launch XDG_DATA_HOME="$work/$case/plain file/data"
-expect_refused "cannot create the game folder $work/$case/plain file/data/Zeltrimo/Quorvane" "$before"
+expect_refused "cannot create the game folder $work/$case/plain file/data/Zeltrimo/Quorvane: Not a directory" "$before"
 
 case=folder-is-a-file; fresh_home
 mkdir -p "$home/.local/share/Zeltrimo"
 echo not a folder > "$home/.local/share/Zeltrimo/Quorvane"
 before=$(listing)
 launch
-expect_refused "cannot create the game folder" "$before"
+expect_refused "cannot create the game folder .*: File exists" "$before"
 
 case=folder-in-a-links-place; fresh_home
 mkdir -p "$home/.local/share/Zeltrimo/Quorvane/Help"
@@ -142,8 +147,9 @@ case=settings-folder-is-a-file; fresh_home
 echo not a folder > "$home/.config"
 launch
 [ "$status" -eq 1 ] || fail "exit status $status, expected 1"
-grep -q "^quorvane: cannot create the settings file" "$work/$case/err" || fail "stderr says '$(cat "$work/$case/err")'"
-[ ! -e "$work/$case/report" ] || fail "the game was started"
+grep -q "^quorvane: cannot create the settings file .*: \(Not a directory\|File exists\)$" "$work/$case/err" ||
+    fail "stderr says '$(cat "$work/$case/err")'"
+grep -qx 'arg:--show-error' "$work/$case/report" || fail "the game did not show the message"
 
 case=incomplete-installation; fresh_home
 mv "$data/data001.mai" "$work/data001.mai.aside"
@@ -151,6 +157,26 @@ before=$(listing)
 launch
 expect_refused "the game's data is missing" "$before"
 mv "$work/data001.mai.aside" "$data/data001.mai"
+
+# From a terminal the message is read there: no message box.
+case=from-a-terminal; fresh_home
+before=$(listing)
+( cd "$work/$case" && HOME= STAND_IN_REPORT="$work/$case/report" PATH="$work/path:/usr/bin:/bin" \
+    script -qec quorvane /dev/null > "$work/$case/out" 2>&1 )
+grep -q "quorvane: HOME is not set" "$work/$case/out" || fail "the terminal shows '$(cat "$work/$case/out")'"
+[ ! -e "$work/$case/report" ] || fail "the game was started: $(cat "$work/$case/report")"
+
+# --help and --version are the game's to answer, before anything is made.
+for option in --help --version; do
+    case=answers$option; fresh_home
+    before=$(listing)
+    ( cd "$work/$case" && HOME="$home" STAND_IN_REPORT="$work/$case/report" PATH="$work/path:/usr/bin:/bin" \
+        quorvane --seed "$option" > "$work/$case/out" 2> "$work/$case/err" )
+    status=$?
+    [ "$status" -eq 7 ] && [ "$(cat "$work/$case/report" 2>/dev/null)" = "$work/$case
+arg:$option" ] || fail "the game was not asked for $option alone: status $status, $(cat "$work/$case/report" 2>/dev/null)"
+    [ "$(listing)" = "$before" ] || fail "the home was changed"
+done
 
 [ "$failed" -eq 0 ] && echo "launcher: passed"
 exit "$failed"

@@ -8,6 +8,7 @@
 #include <iostream>
 #include <string>
 
+#include "app/program_identity.h"
 #include "platform/application.h"
 #include "platform/sound_sink.h"
 #include "tools/selfplay/selfplay_applic.h"
@@ -20,6 +21,11 @@ int main(int argc, char** argv)
     if (!ParseSelfPlayOptions(argc, argv, options, error)) {
         std::fprintf(stderr, "quorvane-selfplay: %s\n%s\n", error.c_str(), SelfPlayUsage);
         return 2;
+    }
+    if (options.Help || options.Version) {
+        const std::string text = options.Help ? SelfPlayHelp() : VersionText("quorvane-selfplay");
+        std::fputs(text.c_str(), stdout);
+        return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1;
     }
     std::ofstream logFile;
     if (!options.LogFile.empty()) {

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "app/program_identity.h"
 #include "board/board_sizes.h"
 
 const char* const SelfPlayUsage =
@@ -53,9 +54,41 @@ std::string SizeChoices()
 
 }  // namespace
 
+std::string SelfPlayHelp()
+{
+    return std::string(SelfPlayUsage) +
+           "\n"
+           "Plays games of Quorvane between computer players, without a window, and\n"
+           "logs every move.\n"
+           "\n"
+           "  --size ROWSxCOLUMNS  the board: " + SizeChoices() + "\n"
+           "  --seats 2|4          the number of seats, all played by the computer\n"
+           "  --level 1|2|3        the computer players' level\n"
+           "  --games N            play N games (1 when not given)\n"
+           "  --seed S             the first game's seed, 0 to 4294967295; a run with a\n"
+           "                       seed repeats (without one it comes from the clock)\n"
+           "  --log FILE           write the log to FILE instead of the standard output\n"
+           "  --boards             print the whole board after every move\n"
+           "  --help               show this help and exit\n"
+           "  --version            show the version and exit\n"
+           "\n"
+           "Exit status: 0 when every game came to its end, 1 when one did not or the\n"
+           "log could not be written, 2 for a bad argument. See quorvane-selfplay(6).\n"
+           "\n"
+           "Report bugs at <" + BugTracker + ">.\n";
+}
+
 bool ParseSelfPlayOptions(int argc, const char* const* argv, TSelfPlayOptions& options, std::string& error)
 {
     options = TSelfPlayOptions{};
+    // As in GNU programs, --help and --version answer whatever else is given.
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view name = argv[i];
+        if (name == "--help" || name == "--version") {
+            (name == "--help" ? options.Help : options.Version) = true;
+            return true;
+        }
+    }
     bool haveSize = false, haveSeats = false, haveLevel = false;
     for (int i = 1; i < argc; ++i) {
         std::string_view name = argv[i];

@@ -14,6 +14,9 @@ struct TSelfPlayOptions {
     std::optional<uint32_t> Seed;   // none: taken from the clock
     std::string LogFile;            // empty: standard output
     bool Boards = false;
+    // --help or --version: print that and play nothing, whatever else is given.
+    bool Help = false;
+    bool Version = false;
 };
 
 // Reads the command line (argv[0] is the program). On a bad argument it returns
@@ -22,3 +25,5 @@ bool ParseSelfPlayOptions(int argc, const char* const* argv, TSelfPlayOptions& o
 
 // The usage line printed with an error.
 extern const char* const SelfPlayUsage;
+// What --help prints: the usage line and every option.
+std::string SelfPlayHelp();
