@@ -1,5 +1,7 @@
 #include "platform/help_viewer.h"
 
+#include <deque>
+
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
@@ -14,24 +16,35 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
-#include <QTextBrowser>
 #include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <QWidget>
+
+#include "platform/help_page.h"
 
 // The viewer's window: a row of buttons over the page. The buttons carry
 // icons (arrows, a house for the start page) rather than words, since the
 // viewer shows help in every language of the game.
 struct THelpViewer::TView {
     QPointer<QWidget> Frame;
-    QTextBrowser* Page = nullptr;
+    THelpPage* Page = nullptr;
     QToolButton* BackButton = nullptr;
     QToolButton* ForwardButton = nullptr;
     QToolButton* ContentsButton = nullptr;
     QString Problem;  // the message shown in place of a page
 
     QUrl Start;  // the file the help command opened last: Contents shows its start
+
+    // The pages shown, oldest first, with how far down each was read, and
+    // where the page shown stands among them. Only the latest HistoryLength
+    // are kept: a long session of reading must not grow without end.
+    struct TVisit {
+        QUrl Url;
+        int Scroll = 0;
+    };
+    std::deque<TVisit> History;
+    std::size_t Position = 0;
 };
 
 namespace {
@@ -106,7 +119,7 @@ THelpViewer::TView& THelpViewer::View()
     buttons->addStretch();
     layout->addLayout(buttons);
 
-    view.Page = new QTextBrowser(frame);
+    view.Page = new THelpPage(frame);
     view.Page->setOpenLinks(false);  // links are ours to follow: other files open as HTML too
     layout->addWidget(view.Page);
     view.BackButton->setEnabled(false);
@@ -119,8 +132,6 @@ THelpViewer::TView& THelpViewer::View()
     QObject::connect(view.ContentsButton, &QToolButton::clicked, frame, [self] { self->Contents(); });
     QObject::connect(view.Page, &QTextBrowser::anchorClicked, frame,
                      [self](const QUrl& url) { self->FollowLink(url.toString().toStdString()); });
-    QObject::connect(view.Page, &QTextBrowser::backwardAvailable, view.BackButton, &QWidget::setEnabled);
-    QObject::connect(view.Page, &QTextBrowser::forwardAvailable, view.ForwardButton, &QWidget::setEnabled);
     QObject::connect(view.Page, &QTextBrowser::sourceChanged, frame, [&view] {
         QString title = view.Page->documentTitle();
         view.Frame->setWindowTitle(title.isEmpty() ? QFileInfo(view.Page->source().toLocalFile()).completeBaseName()
@@ -140,7 +151,7 @@ bool THelpViewer::Open(const std::string& file, const std::string& anchor)
 {
     // The help command rereads the file, which may have changed since it was
     // last shown; Contents goes to the start of this file from now on.
-    bool found = Show(file, anchor, true);
+    bool found = Visit(file, anchor, true);
     if (found) {
         Window->Start = WithoutFragment(Window->Page->source());
         Window->ContentsButton->setEnabled(true);
@@ -148,13 +159,61 @@ bool THelpViewer::Open(const std::string& file, const std::string& anchor)
     return found;
 }
 
+bool THelpViewer::Visit(const std::string& file, const std::string& anchor, bool reread)
+{
+    TView& view = View();
+    if (!view.History.empty() && view.Problem.isEmpty())
+        view.History[view.Position].Scroll = view.Page->verticalScrollBar()->value();
+    const bool found = Show(file, anchor, reread);
+    if (found) {
+        // A new page ends the pages ahead of it, as in a web browser.
+        if (!view.History.empty())
+            view.History.erase(view.History.begin() + static_cast<std::ptrdiff_t>(view.Position) + 1,
+                               view.History.end());
+        view.History.push_back({view.Page->source(), 0});
+        while (view.History.size() > HistoryLength)
+            view.History.pop_front();
+        view.Position = view.History.size() - 1;
+    }
+    ShowButtons();
+    return found;
+}
+
+void THelpViewer::Revisit(std::size_t position)
+{
+    TView& view = View();
+    if (view.Problem.isEmpty())
+        view.History[view.Position].Scroll = view.Page->verticalScrollBar()->value();
+    view.Position = position;
+    const TView::TVisit visit = view.History[position];
+    if (Show(visit.Url.toLocalFile().toStdString(), visit.Url.fragment().toStdString(), false)) {
+        view.Page->verticalScrollBar()->setValue(visit.Scroll);
+    } else {
+        // The file has gone since it was shown: its place goes too, and the
+        // message stands in front of the page before it.
+        view.History.erase(view.History.begin() + static_cast<std::ptrdiff_t>(position));
+        view.Position = position > 0 ? position - 1 : 0;
+    }
+    ShowButtons();
+}
+
+void THelpViewer::ShowButtons()
+{
+    TView& view = View();
+    const bool page = view.Problem.isEmpty();
+    view.BackButton->setEnabled(!view.History.empty() && (!page || view.Position > 0));
+    view.ForwardButton->setEnabled(page && view.Position + 1 < view.History.size());
+}
+
 bool THelpViewer::Show(const std::string& file, const std::string& anchor, bool reread)
 {
     TView& view = View();
     QFileInfo info(PathOf(file));
-    bool found = info.isFile() && info.isReadable();
+    QByteArray bytes;
+    const bool found = THelpPage::ReadFile(info.absoluteFilePath(), bytes);
     if (found) {
         QUrl url = QUrl::fromLocalFile(info.absoluteFilePath());
+        view.Page->Preload(url, std::move(bytes));
         // setSource on the file already loaded only scrolls: load it again
         // when it is to be reread or when a message stands in its place.
         if ((reread || !view.Problem.isEmpty()) && WithoutFragment(view.Page->source()) == url)
@@ -163,13 +222,13 @@ bool THelpViewer::Show(const std::string& file, const std::string& anchor, bool 
         if (!anchor.empty())
             url.setFragment(QString::fromStdString(anchor));
         view.Page->setSource(url, QTextDocument::HtmlResource);
+        // The viewer keeps its own, bounded history.
+        view.Page->clearHistory();
     } else {
         QString shown = QString::fromUtf8(file.c_str()).replace(QLatin1Char('\\'), QLatin1Char('/'));
         view.Problem = QStringLiteral("The help file \u201C%1\u201D cannot be found or cannot be read.").arg(shown);
         view.Page->setHtml(QStringLiteral("<p>%1</p>").arg(view.Problem.toHtmlEscaped()));
         view.Frame->setWindowTitle(QStringLiteral("Help"));
-        view.BackButton->setEnabled(view.Page->source().isValid());
-        view.ForwardButton->setEnabled(false);
     }
     view.Frame->show();
     view.Frame->raise();
@@ -186,29 +245,27 @@ void THelpViewer::Close()
 void THelpViewer::Back()
 {
     TView& view = View();
-    if (!view.Problem.isEmpty() && view.Page->source().isValid()) {
-        // The message stands in front of the last page: going back shows that page again.
-        view.Problem.clear();
-        view.Page->reload();
-        view.BackButton->setEnabled(view.Page->isBackwardAvailable());
-        view.ForwardButton->setEnabled(view.Page->isForwardAvailable());
+    if (view.History.empty())
         return;
-    }
-    view.Page->backward();
+    // The message stands in front of the last page: going back shows that page again.
+    if (!view.Problem.isEmpty())
+        Revisit(view.Position);
+    else if (view.Position > 0)
+        Revisit(view.Position - 1);
 }
 
 void THelpViewer::Forward()
 {
     TView& view = View();
-    if (view.Problem.isEmpty())
-        view.Page->forward();
+    if (view.Problem.isEmpty() && view.Position + 1 < view.History.size())
+        Revisit(view.Position + 1);
 }
 
 void THelpViewer::Contents()
 {
     TView& view = View();
     if (view.Start.isValid())
-        Show(view.Start.toLocalFile().toStdString(), std::string(), false);
+        Visit(view.Start.toLocalFile().toStdString(), std::string(), false);
 }
 
 void THelpViewer::FollowLink(const std::string& href)
@@ -222,7 +279,7 @@ void THelpViewer::FollowLink(const std::string& href)
         QDesktopServices::openUrl(target);  // a web or mail address in a page
         return;
     }
-    Show(target.toLocalFile().toStdString(), target.fragment().toStdString(), false);
+    Visit(target.toLocalFile().toStdString(), target.fragment().toStdString(), false);
 }
 
 bool THelpViewer::IsShown() const { return Window->Frame && Window->Frame->isVisible(); }
@@ -252,6 +309,10 @@ std::string THelpViewer::PageText() const
 {
     return Window->Frame ? Window->Page->toPlainText().toStdString() : std::string();
 }
+
+bool THelpViewer::CanGoBack() const { return Window->BackButton && Window->BackButton->isEnabled(); }
+
+bool THelpViewer::CanGoForward() const { return Window->ForwardButton && Window->ForwardButton->isEnabled(); }
 
 int THelpViewer::ScrollOffset() const { return Window->Frame ? Window->Page->verticalScrollBar()->value() : 0; }
 

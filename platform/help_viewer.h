@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -50,6 +51,11 @@ public:
     std::string Message() const;      // the text shown instead of a page, "" when a page shows
     std::string PageText() const;     // the plain text of the page or message
     int ScrollOffset() const;         // how far down the page the view is, in pixels
+    bool CanGoBack() const;           // whether the Back and Forward buttons can be pressed
+    bool CanGoForward() const;
+
+    // Back and Forward retrace this many pages at most: the latest ones.
+    static constexpr std::size_t HistoryLength = 100;
 
     THelpViewer(const THelpViewer&) = delete;
     THelpViewer& operator=(const THelpViewer&) = delete;
@@ -60,6 +66,12 @@ private:
 
     struct TView;
     TView& View();
+    // Visit shows a page and adds it to the history; Revisit shows the page
+    // at that place of the history; Show shows a page (or the message that
+    // it cannot be read) and changes no history.
+    bool Visit(const std::string& file, const std::string& anchor, bool reread);
+    void Revisit(std::size_t position);
     bool Show(const std::string& file, const std::string& anchor, bool reread);
+    void ShowButtons();
     std::unique_ptr<TView> Window;  // made when first needed
 };

@@ -10,6 +10,8 @@
 
 #include <unistd.h>
 
+#include "platform/help_page.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -158,6 +160,54 @@ TEST_F(HelpViewerTest, PipeOrFolderInPlaceOfAHelpFileIsReportedAndNeverRead)
         EXPECT_NE(viewer.PageText().find("cannot be found"), std::string::npos) << file;
         EXPECT_EQ(viewer.CurrentFile(), "") << file;
     }
+}
+
+TEST_F(HelpViewerTest, FileLargerThanTheBoundIsReportedAtOnceLikeAMissingOne)
+{
+    // Laid out, a file of that size would hold the game for minutes.
+    const std::string start = "<html><body><p>Too long</p>";
+    Write("Help/Aide sur Quorvane.hlp", start + std::string(THelpPage::MaxFileSize + 1 - start.size(), 'x'));
+    THelpViewer& viewer = THelpViewer::Instance();
+    WinHelp(nullptr, "Help\\Quorvane help.hlp", HELP_CONTENTS, 0);
+    WinHelp(nullptr, "Help\\Aide sur Quorvane.hlp", HELP_CONTEXT, 1);
+    EXPECT_NE(viewer.Message().find("Help/Aide sur Quorvane.hlp\u201D cannot be found"), std::string::npos)
+        << viewer.Message();
+    EXPECT_EQ(viewer.CurrentFile(), "");
+    viewer.Back();
+    EXPECT_EQ(viewer.Title(), "Quorvane help");
+}
+
+TEST_F(HelpViewerTest, BackAndForwardRetraceTheLatestHundredPages)
+{
+    std::string anchors = "<html><head><title>Many</title></head><body>\n";
+    for (int i = 1; i <= 150; ++i)
+        anchors += "<h2 id=\"a-" + std::to_string(i) + "\">Topic " + std::to_string(i) + "</h2><p>Text</p>\n";
+    Write("Help/Many.hlp", anchors + "</body></html>\n");
+    THelpViewer& viewer = THelpViewer::Instance();
+    WinHelp(nullptr, "Help\\Many.hlp", HELP_CONTENTS, 0);
+    for (int i = 1; i <= 150; ++i)
+        viewer.FollowLink("#a-" + std::to_string(i));
+    EXPECT_FALSE(viewer.CanGoForward());
+
+    // 151 pages were shown: the start and the first 50 topics are forgotten.
+    int steps = 0;
+    while (viewer.CanGoBack() && steps < 200) {
+        viewer.Back();
+        ++steps;
+    }
+    EXPECT_EQ(steps, int(THelpViewer::HistoryLength) - 1);
+    EXPECT_EQ(viewer.CurrentAnchor(), "a-51");
+    for (int i = 0; i < steps; ++i)
+        viewer.Forward();
+    EXPECT_EQ(viewer.CurrentAnchor(), "a-150");
+    EXPECT_FALSE(viewer.CanGoForward());
+
+    // A new page after going back drops the pages ahead, as in a web browser.
+    viewer.Back();
+    viewer.FollowLink("#a-7");
+    EXPECT_FALSE(viewer.CanGoForward());
+    viewer.Back();
+    EXPECT_EQ(viewer.CurrentAnchor(), "a-149");
 }
 
 TEST_F(HelpViewerTest, HelpFilesAreReadAsUtf8)
