@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "app/high_score_table.h"
 #include "app/lumo_applic.h"
@@ -12,6 +13,7 @@
 #include "dialogs/high_scores.h"
 #include "dialogs/winners.h"
 #include "platform/decorated_frame.h"
+#include "platform/file_lock.h"
 #include "platform/file_replacement.h"
 #include "platform/message_box.h"
 #include "screen/work_zone.h"
@@ -62,20 +64,34 @@ void TLumoApplic::RecordResult(std::span<const unsigned char> seatFlags, int lev
     // Players of one game share one result: each later record goes right
     // after the one before it, and a player whose record would fall off the
     // end of the table is not asked.
+    std::vector<HighScoreRecord> records;
     for (std::size_t k = 0; k < seatFlags.size() && place < HighScoreTable::Records; ++k) {
         if (!seatFlags[k])
             continue;
         WinnersDialog = new TWinners(this, level, timeCode, score, static_cast<int>(k), WorkZone, IDD_WINNERS);
         WinnersDialog->Execute();
-        const HighScoreRecord record = HighScoreRecord::Make(WinnersDialog->Name, level, timeCode, score);
+        records.push_back(HighScoreRecord::Make(WinnersDialog->Name, level, timeCode, score));
         delete WinnersDialog;
         WinnersDialog = nullptr;
-        table.Insert(place, record);
         ++place;
     }
 
-    // The new table replaces the old one whole, or not at all.
-    if (!replacement.Commit(table.Bytes())) {
+    // Another game may have recorded its own result while the names were
+    // typed: the records go into the table as it is on disk now, read again
+    // and replaced whole under a lock, so neither game's result is lost.
+    TFileLock lock(HighScoreFile);
+    HighScoreTable current;
+    if (!lock.Acquire() || !current.Read(HighScoreFile)) {
+        ReportHighScoreFailure();
+        return;
+    }
+    place = current.Place(score, level, timeCode);
+    for (const HighScoreRecord& record : records) {
+        if (place < 0 || place >= HighScoreTable::Records)
+            break;
+        current.Insert(place++, record);
+    }
+    if (!replacement.Commit(current.Bytes())) {
         ReportHighScoreFailure();
         return;
     }

@@ -14,6 +14,7 @@ TFileOps TFileOps::System()
     ops.Write = [](int fd, const void* buffer, std::size_t size) { return ::write(fd, buffer, size); };
     ops.Fsync = [](int fd) { return ::fsync(fd); };
     ops.Rename = [](const char* from, const char* to) { return std::rename(from, to); };
+    ops.Link = [](const char* from, const char* to) { return ::link(from, to); };
     return ops;
 }
 

@@ -15,6 +15,7 @@ struct TFileOps {
     std::function<ssize_t(int fd, const void* buffer, std::size_t size)> Write;
     std::function<int(int fd)> Fsync;
     std::function<int(const char* from, const char* to)> Rename;
+    std::function<int(const char* from, const char* to)> Link;
 
     // The real calls.
     static TFileOps System();

@@ -1,8 +1,6 @@
 #include "platform/file_replacement.h"
 
 #include <cerrno>
-#include <climits>
-#include <cstdlib>
 #include <ctime>
 #include <mutex>
 #include <random>
@@ -15,6 +13,7 @@
 #include <unistd.h>
 
 #include "platform/file_ops.h"
+#include "platform/write_target.h"
 
 namespace {
 
@@ -31,21 +30,7 @@ std::string RandomSuffix()
     return suffix;
 }
 
-std::string BaseName(const std::string& path)
-{
-    const std::size_t slash = path.rfind('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-std::string FolderOf(const std::string& path)
-{
-    const std::size_t slash = path.rfind('/');
-    if (slash == std::string::npos)
-        return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-std::string TemporaryPrefix(const std::string& target) { return "." + BaseName(target) + "."; }
+std::string TemporaryPrefix(const std::string& name) { return "." + name + "."; }
 
 bool IsTemporaryName(std::string_view name, std::string_view prefix)
 {
@@ -77,28 +62,25 @@ TFileReplacement::~TFileReplacement() { Discard(); }
 bool TFileReplacement::Prepare()
 {
     Discard();
-    // A link is replaced at its target: the file the player linked keeps
-    // getting the new table or settings, and the link stays a link.
-    Target = File;
+    // A link of the player's is replaced at its target: the file the player
+    // linked keeps getting the new table or settings, and the link stays a link.
+    TWriteTarget where;
+    if (!FindWriteTarget(File, where))
+        return false;
+    Target = where.Target;
+    Folder = where.Folder;
+    Name = where.Name;
     struct stat info{};
-    bool exists = ::lstat(File.c_str(), &info) == 0;
+    const bool exists = ::lstat(Target.c_str(), &info) == 0;
     if (!exists && errno != ENOENT)
         return false;
-    if (exists && S_ISLNK(info.st_mode)) {
-        char resolved[PATH_MAX];
-        if (!::realpath(File.c_str(), resolved))
-            return false;
-        Target = resolved;
-        exists = ::stat(Target.c_str(), &info) == 0;
-    }
     if (exists && !S_ISREG(info.st_mode))
         return false;
-    Folder = FolderOf(Target);
 
     // O_EXCL with O_NOFOLLOW: a name that exists in any form, a link included,
     // is never opened; another name is tried instead.
     for (int attempt = 0; attempt < 100 && Fd < 0; ++attempt) {
-        Temporary = Folder + "/" + TemporaryPrefix(Target) + RandomSuffix();
+        Temporary = Folder + "/" + TemporaryPrefix(Name) + RandomSuffix();
         Fd = FileOps().Open(Temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (Fd < 0 && errno != EEXIST)
             break;
@@ -116,16 +98,24 @@ bool TFileReplacement::Prepare()
     return true;
 }
 
-bool TFileReplacement::Commit(std::string_view bytes)
+bool TFileReplacement::Commit(std::string_view bytes) { return PutInPlace(bytes, true); }
+
+bool TFileReplacement::CommitIfAbsent(std::string_view bytes) { return PutInPlace(bytes, false); }
+
+bool TFileReplacement::PutInPlace(std::string_view bytes, bool replace)
 {
     if (Fd < 0)
         return false;
-    // The data must be on the disk before the rename makes it the file.
+    // The data must be on the disk before the rename or the link makes it the
+    // file. A link, unlike a rename, fails where anything stands at the name.
     if (!WriteAll(Fd, bytes.data(), bytes.size()) || FileOps().Fsync(Fd) != 0 ||
-        FileOps().Rename(Temporary.c_str(), Target.c_str()) != 0) {
+        (replace ? FileOps().Rename(Temporary.c_str(), Target.c_str())
+                 : FileOps().Link(Temporary.c_str(), File.c_str())) != 0) {
         Discard();
         return false;
     }
+    if (!replace)
+        ::unlink(Temporary.c_str());
     ::close(Fd);
     Fd = -1;
     Temporary.clear();
@@ -156,7 +146,7 @@ void TFileReplacement::RemoveLeftovers() const
     DIR* folder = ::opendir(Folder.c_str());
     if (!folder)
         return;
-    const std::string prefix = TemporaryPrefix(Target);
+    const std::string prefix = TemporaryPrefix(Name);
     const std::time_t now = std::time(nullptr);
     while (const dirent* entry = ::readdir(folder)) {
         if (!IsTemporaryName(entry->d_name, prefix))

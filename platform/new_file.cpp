@@ -1,19 +1,18 @@
 #include "platform/new_file.h"
 
-#include <fcntl.h>
-#include <unistd.h>
+#include <cerrno>
 
-#include "platform/file_ops.h"
+#include <sys/stat.h>
+
+#include "platform/file_replacement.h"
 
 bool CreateNewFile(const char* path, std::string_view bytes)
 {
-    const int fd = FileOps().Open(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-    if (fd < 0)
+    // Whatever stands at the name, a link to nowhere included, stays; the
+    // usual case (the file is there) costs no temporary file.
+    struct stat info{};
+    if (::lstat(path, &info) == 0 || errno != ENOENT)
         return false;
-    const bool written = WriteAll(fd, bytes.data(), bytes.size()) && FileOps().Fsync(fd) == 0;
-    if (::close(fd) != 0 || !written) {
-        ::unlink(path);
-        return false;
-    }
-    return true;
+    TFileReplacement file(path);
+    return file.Prepare() && file.CommitIfAbsent(bytes);
 }

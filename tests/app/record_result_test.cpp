@@ -9,6 +9,8 @@
 #include <QTimer>
 
 #include <cerrno>
+
+#include <unistd.h>
 #include <filesystem>
 #include <functional>
 #include <fstream>
@@ -61,8 +63,11 @@ protected:
             return;
         Answered = modal->GetHandle();
         if (auto* winners = dynamic_cast<TWinners*>(modal)) {
+            if (HoldAnswer && HoldAnswer(winners))
+                return;
             AskedSeats.push_back(winners->Seat);
-            EXPECT_EQ(App->WinnersDialog, winners) << "the dialog is held while it runs";
+            EXPECT_TRUE(App->WinnersDialog == winners || (Second && Second->WinnersDialog == winners))
+                << "the dialog is held while it runs";
             const std::string name = NextName < Names.size() ? Names[NextName++] : "";
             winners->SetDlgItemText(IDC_WINNERS_NAME, name.c_str());
             winners->PostMessage(WM_COMMAND, IDOK);
@@ -86,6 +91,9 @@ protected:
     std::size_t NextName = 0;
     std::vector<int> AskedSeats;
     int HighScoresShown = 0;
+    // True while a winners dialog is to stay unanswered.
+    std::function<bool(TWinners*)> HoldAnswer;
+    TLumoApplic* Second = nullptr;  // another game in the same folder
     testsupport::TFileFaults Faults;
 };
 
@@ -209,8 +217,10 @@ TEST_F(RecordResultTest, FailedWriteIsReportedNotShownAsSuccessAndKeepsTheOldTab
         EXPECT_EQ(Boxes()[0].Text, "text 27\ntext 28");
         EXPECT_EQ(HighScoresShown, 0) << "the table shown would not hold the result";
         EXPECT_EQ(FileBytes(TLumoApplic::HighScoreFile), before);
+        // The lock file stays by design; no temporary file may.
         for (const auto& entry : std::filesystem::directory_iterator(Dir))
-            EXPECT_EQ(entry.path().filename().string().rfind(".data001.dau.", 0), std::string::npos)
+            EXPECT_TRUE(entry.path().filename().string().rfind(".data001.dau.", 0) == std::string::npos ||
+                        entry.path().filename() == ".data001.dau.lock")
                 << "left behind: " << entry.path();
     }
 }
@@ -223,7 +233,7 @@ TEST_F(RecordResultTest, LinkPlantedAtAnyTemporaryNameIsNeverWrittenThrough)
     std::filesystem::create_symlink(Dir / "victim", "data001.dau.tmp");
     int planted = 0;
     Faults.BeforeCreate([&](const std::string& path) {
-        if (path.find(".data001.dau.") != std::string::npos && planted++ < 5)
+        if (path.find(".data001.dau.") != std::string::npos && !path.ends_with(".lock") && planted++ < 5)
             std::filesystem::create_symlink(Dir / "victim", path);
     });
 
@@ -237,6 +247,58 @@ TEST_F(RecordResultTest, LinkPlantedAtAnyTemporaryNameIsNeverWrittenThrough)
     EXPECT_EQ(HighScoresShown, 1);
     EXPECT_FALSE(std::filesystem::is_symlink(TLumoApplic::HighScoreFile));
     EXPECT_EQ(Table().Record[0].Name(), "Ann");
+}
+
+TEST_F(RecordResultTest, TwoGamesFinishingCloseTogetherBothKeepTheirResults)
+{
+    ASSERT_TRUE(HighScoreTable::Create(TLumoApplic::HighScoreFile));
+    // The second game records Bob while the first game's winner, Alice, is
+    // still at her winners dialog.
+    TLumoApplic second;
+    Second = &second;
+    TWinners* first = nullptr;
+    bool secondDone = false;
+    Names = {"Bob", "Alice"};
+    HoldAnswer = [&](TWinners* winners) {
+        if (!first) {
+            first = winners;
+            QTimer::singleShot(0, [&] {
+                const unsigned char flags[2] = {0, 1};
+                second.RecordResult(flags, 2, 500, 600);
+                secondDone = true;
+            });
+        }
+        return winners == first && !secondDone;
+    };
+    const unsigned char flags[2] = {1, 0};
+    App->RecordResult(flags, 3, 700, 1100);
+
+    EXPECT_TRUE(secondDone);
+    EXPECT_EQ(AskedSeats, (std::vector<int>{1, 0})) << "Bob's dialog came and went inside Alice's";
+    EXPECT_EQ(HighScoresShown, 2);
+    EXPECT_TRUE(Boxes().empty());
+    const HighScoreTable after = Table();
+    const char* const expected[] = {"Lumo", "Alice", "Pellam", "Rokrok", "Bob", "Gavets", "VEX$DARN", "Nobody"};
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(after.Record[i].Name(), expected[i]) << i;
+    Second = nullptr;
+}
+
+TEST_F(RecordResultTest, TableBehindALinkThatIsNotThePlayersIsReportedBeforeAnyNameIsAsked)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "making another user's link needs root";
+    // Another user planted the link, say at a file of the player's.
+    std::ofstream("profile") << "the player's own file";
+    std::filesystem::create_symlink(Dir / "profile", TLumoApplic::HighScoreFile);
+    ASSERT_EQ(::lchown(TLumoApplic::HighScoreFile, 65534, 65534), 0);
+    Names = {"Ann"};
+    const unsigned char flags[2] = {1, 0};
+    App->RecordResult(flags, 3, 100, 5000);
+    ASSERT_EQ(Boxes().size(), 1u);
+    EXPECT_EQ(Boxes()[0].Text, "text 27\ntext 28");
+    EXPECT_TRUE(AskedSeats.empty());
+    EXPECT_EQ(FileBytes("profile"), "the player's own file");
 }
 
 TEST_F(RecordResultTest, LinkedTableIsUpdatedAtItsTargetAndStaysALink)

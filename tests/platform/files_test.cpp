@@ -1,6 +1,7 @@
 // Reading, creating and replacing the game's own files on a hostile file
 // system: things planted in the folder, non-regular files, failing calls.
 
+#include "platform/file_lock.h"
 #include "platform/file_replacement.h"
 #include "platform/new_file.h"
 #include "platform/regular_file.h"
@@ -8,12 +9,15 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -258,6 +262,105 @@ TEST_F(FilesTest, NewFileIsMadeOnlyWhereNothingIs)
     Faults.FailFsync(EIO);
     EXPECT_FALSE(CreateNewFile((Dir / "unsynced").c_str(), "x"));
     EXPECT_FALSE(fs::exists(Dir / "unsynced")) << "a file it could not fill is removed";
+}
+
+TEST_F(FilesTest, NewFileAppearsWholeOrNotAtAllWhenTheWriterIsKilled)
+{
+    // Killed halfway through writing, as a first start can be.
+    const auto killedWhileWriting = [this] {
+        FileOps().Write = [](int fd, const void* data, std::size_t size) -> ssize_t {
+            ::write(fd, data, size / 2);
+            ::raise(SIGKILL);
+            return -1;
+        };
+        CreateNewFile(File.c_str(), "the whole default table");
+    };
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(killedWhileWriting(), ::testing::KilledBySignal(SIGKILL), "");
+    EXPECT_FALSE(fs::exists(File)) << "a half file would stay for good: " << Bytes(File);
+    ASSERT_TRUE(CreateNewFile(File.c_str(), "the whole default table"));
+    EXPECT_EQ(Bytes(File), "the whole default table");
+}
+
+// Conditions that need a second user: root makes files and links of another
+// owner, which is what a planted link or a shared folder looks like.
+TEST_F(FilesTest, WriteFollowsOnlyLinksAndFilesOfThePlayersInFoldersOnlyThePlayerChanges)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "making another user's files needs root";
+    const uid_t other = 65534;
+    fs::create_directory(Dir / "mine");
+    fs::create_directory(Dir / "shared");
+    ::chmod((Dir / "shared").c_str(), 0775);
+    fs::create_directory(Dir / "sticky");
+    ::chmod((Dir / "sticky").c_str(), 01777);
+    struct Case {
+        const char* Why;
+        fs::path Target;   // the file the link leads to
+        bool OthersLink;   // the link belongs to another user
+        bool OthersTarget; // the file does
+        bool ViaOthers;    // the way goes through another user's link
+        bool Followed;
+    };
+    const Case cases[] = {
+        {"the player's link to the player's file", Dir / "mine" / "scores", false, false, false, true},
+        {"a link another user planted", Dir / "mine" / "scores", true, false, false, false},
+        {"a link to another user's file", Dir / "mine" / "scores", false, true, false, false},
+        {"a way through another user's link", Dir / "mine" / "scores", false, false, true, false},
+        {"a file in a folder a group can write", Dir / "shared" / "scores", false, false, false, false},
+        {"a file in the player's own sticky folder", Dir / "sticky" / "scores", false, false, false, true},
+    };
+    for (const Case& c : cases) {
+        fs::remove(File);
+        fs::remove(Dir / "mine" / "hop");
+        Put(c.Target, "victim");
+        ASSERT_EQ(::lchown(c.Target.c_str(), c.OthersTarget ? other : 0, 0), 0);
+        if (c.ViaOthers) {
+            fs::create_symlink(c.Target, Dir / "mine" / "hop");
+            ASSERT_EQ(::lchown((Dir / "mine" / "hop").c_str(), other, 0), 0);
+            fs::create_symlink(Dir / "mine" / "hop", File);
+        } else {
+            fs::create_symlink(c.Target, File);
+        }
+        ASSERT_EQ(::lchown(File.c_str(), c.OthersLink ? other : 0, 0), 0);
+
+        TFileReplacement replacement(File);
+        EXPECT_EQ(replacement.Prepare() && replacement.Commit("table"), c.Followed) << c.Why;
+        EXPECT_EQ(Bytes(c.Target), c.Followed ? "table" : "victim") << c.Why;
+        EXPECT_TRUE(fs::is_symlink(File)) << c.Why;
+        TFileLock lock(File, 0);
+        EXPECT_EQ(lock.Acquire(), c.Followed) << c.Why << ": the lock goes where the write goes";
+    }
+}
+
+TEST_F(FilesTest, LockIsHeldByOneAtATimeAndAWaitForItIsBounded)
+{
+    Put(File, "table");
+    {
+        TFileLock first(File);
+        ASSERT_TRUE(first.Acquire());
+        struct stat info{};
+        ASSERT_EQ(::lstat((Dir / ".scores.dat.lock").c_str(), &info), 0);
+        EXPECT_TRUE(S_ISREG(info.st_mode));
+        EXPECT_EQ(info.st_mode & 07777, 0600u) << "no other user can hold it";
+
+        TFileLock second(File, 200);
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_FALSE(second.Acquire());
+        const auto waited = std::chrono::steady_clock::now() - start;
+        EXPECT_GE(waited, std::chrono::milliseconds(200));
+        EXPECT_LT(waited, std::chrono::seconds(3));
+    }
+    TFileLock again(File, 0);
+    EXPECT_TRUE(again.Acquire()) << "released with its holder";
+
+    // A link at the lock's name is never followed: the file it leads to is neither made nor opened.
+    const fs::path elsewhere = Dir / "elsewhere";
+    fs::create_directory(elsewhere);
+    Put(elsewhere / "scores.dat", "table");
+    fs::create_symlink(Dir / "victim", elsewhere / ".scores.dat.lock");
+    EXPECT_FALSE(TFileLock((elsewhere / "scores.dat").string(), 0).Acquire());
+    EXPECT_FALSE(fs::exists(Dir / "victim"));
 }
 
 }  // namespace
