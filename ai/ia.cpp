@@ -10,7 +10,6 @@
 #include "rules/dispatcher.h"
 #include "rules/measures.h"
 #include "rules/rules.h"
-#include "screen/work_zone.h"
 
 namespace {
 
@@ -44,9 +43,8 @@ const TResponseTable<TIA> TIA::Responses{
     {UM_YOURTURN, &TIA::EvYourTurn},
 };
 
-TIA::TIA(TWorkZone* workZone, int level, int seat)
-    : TWindow(workZone, nullptr), WorkZone(workZone), Dispatcher(workZone->Dispatcher),
-      GameArea(workZone->Dispatcher->GameArea), Candidates{}, Level(level), Seat(seat), CandidateCount(1),
+TIA::TIA(TWindow* workZone, TDispatcher* dispatcher, int level, int seat)
+    : TWindow(workZone, nullptr), WorkZone(workZone), Dispatcher(dispatcher), GameArea(dispatcher->GameArea), Candidates{}, Level(level), Seat(seat), CandidateCount(1),
       SingleRun(0), Strategy(None), BestScore(0), StaleRun(0)
 {
     Responds(Responses);

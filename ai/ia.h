@@ -6,7 +6,6 @@
 #include "platform/window.h"
 #include "rules/seat_player.h"
 
-class TWorkZone;
 class TDispatcher;
 class TGameArea;
 class TLumoCell;
@@ -20,7 +19,8 @@ public:
     // The strategies a turn may pick by; None means "draw one".
     enum TStrategy { None = -10, AnyCell = 1, EmptyCell, BestCell, EnclosedCell };
 
-    TIA(TWorkZone* workZone, int level, int seat);
+    // A child of the work zone that plays seat at level for the turn controller.
+    TIA(TWindow* workZone, TDispatcher* dispatcher, int level, int seat);
     ~TIA() override;
     void SetupWindow() override;
 
@@ -40,7 +40,7 @@ public:
 
     static const TResponseTable<TIA> Responses;
 
-    TWorkZone* WorkZone;
+    TWindow* WorkZone;
     TDispatcher* Dispatcher;
     TGameArea* GameArea;
     uint8_t Candidates[MaxColumns][MaxRows];   // [column - 1][row - 1]: choosable at the last refresh

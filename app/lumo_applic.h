@@ -6,6 +6,7 @@
 
 #include "app/languages.h"
 #include "platform/application.h"
+#include "rules/game_setup.h"
 
 class TDecoratedFrame;
 class TWorkZone;
@@ -57,6 +58,14 @@ public:
 
     // The high scores dialog over the main window.
     void ShowHighScores();
+
+    // What the dialogs read and change of the game: the next game's set-up
+    // (a change rebuilds the board and resets the panel), and the persons'
+    // keys, row by row in the order of the person seats.
+    TGameSetup GameSetup() const;
+    void ChangeGameSetup(const TGameSetup& setup);
+    int PlayerKey(int row, int column) const;
+    void SetPlayerKey(int row, int column, int key);
 
     // Menu commands.
     void CmNewGame();

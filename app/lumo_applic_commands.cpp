@@ -45,6 +45,26 @@ void TLumoApplic::CmPlayerKeys()
     PlayerKeyDialog = nullptr;
 }
 
+TGameSetup TLumoApplic::GameSetup() const
+{
+    return WorkZone->Setup();
+}
+
+void TLumoApplic::ChangeGameSetup(const TGameSetup& setup)
+{
+    WorkZone->ChangeSetup(setup);
+}
+
+int TLumoApplic::PlayerKey(int row, int column) const
+{
+    return WorkZone->PlayerKeys[row][column];
+}
+
+void TLumoApplic::SetPlayerKey(int row, int column, int key)
+{
+    WorkZone->PlayerKeys[row][column] = key;
+}
+
 void TLumoApplic::CmStartGame()
 {
     WorkZone->Dispatcher->NewGame();

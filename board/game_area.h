@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "board/slot_step.h"
@@ -22,12 +23,14 @@ class TBoard;
 // screen/game_area_view.cpp.
 class TGameArea : public TWindow {
 public:
+    // The constructor (the window's, in screen/game_area_view.cpp) loads
+    // Pictures and the three sounds and sets the cursor.
+    explicit TGameArea(TWorkZone* parent);
+
     // --- board half (board/game_area_board.cpp) ---
-    // The constructor loads Pictures and the three sounds and sets the cursor;
     // SetupWindow makes BackBuffer (760 x 600, BackBufferBitmap) and builds the
     // first board; the destructor frees the board, Pictures, BackBuffer and
     // BackBufferBitmap.
-    explicit TGameArea(TWorkZone* parent);
     ~TGameArea() override;
     void SetupWindow() override;
 
@@ -103,6 +106,13 @@ public:
 
     // The board of Rows x Columns cells; FirstCell and FirstPos are its own.
     TBoard* Board;
+
+    // Sizes and centres the main window for Rows x Columns (the work zone's
+    // FitToBoard), at the start of every BuildBoard.
+    std::function<void()> FitMainWindow;
+    // Told the new generation at the end of every BuildBoard (the turn
+    // controller, which posts itself UM_BOARDREBUILT).
+    std::function<void(uint32_t generation)> OnRebuilt;
 
     // Counts the boards built so far. The turn controller drops a choice that
     // was queued before the latest rebuild (see TDispatcher::EvBoardRebuilt).

@@ -1,48 +1,18 @@
 #include "board/game_area.h"
 
-#include "app/lumo_applic.h"
 #include "board/board.h"
 #include "board/board_sizes.h"
 #include "board/cell_pos.h"
-#include "board/choice.h"
-#include "board/game_messages.h"
+#include "board/cell_size.h"
 #include "board/lumo_cell.h"
 #include "platform/bitmap.h"
-#include "platform/decorated_frame.h"
 #include "platform/memory_dc.h"
-#include "platform/system_metrics.h"
-#include "rules/dispatcher.h"
-#include "screen/dispatch_sheet_regions.h"
-#include "screen/game_area_sheet_regions.h"
-#include "screen/work_zone.h"
 
 namespace {
-using DispatchSheet::PanelWidth;
-using GameAreaSheet::CellSize;
 // The back buffer holds the largest board.
 constexpr int BackBufferWidth = MaxColumns * CellSize;
 constexpr int BackBufferHeight = MaxRows * CellSize;
 }  // namespace
-
-const TResponseTable<TGameArea> TGameArea::Responses{
-    {WM_LBUTTONDOWN, &TGameArea::EvLButtonDown},
-    {WM_MOUSEMOVE, &TGameArea::EvMouseMove},
-};
-
-TGameArea::TGameArea(TWorkZone* parent)
-    : TWindow(parent, nullptr), WorkZone(parent), Columns(7), Rows(5), FirstCell(nullptr), CursorCell(nullptr),
-      PlayerCursor{}, FirstPos(nullptr), Pictures(nullptr), BackBuffer(nullptr), HumanPlayers(1),
-      ComputerPlayers(1), Dispatcher(nullptr), CurrentPlayer(0), BackBufferBitmap(nullptr), Board(nullptr),
-      BoardGeneration(0)
-{
-    Responds(Responses);
-    Attr.Style |= WS_DLGFRAME;
-    Pictures = new TBitmap(GetModule(), "IDBMP_GAMEAREA_PICTURES");
-    SoundSet = FindResource("IDWAV_LUMOSET");
-    SoundDel = FindResource("IDWAV_LUMODEL");
-    SoundOwnerSet = FindResource("IDWAV_LUMOOWNERSET");
-    SetCursor(GetModule(), "IDCUR_LUMOCURSOR");
-}
 
 TGameArea::~TGameArea()
 {
@@ -79,16 +49,9 @@ void TGameArea::StartCorner(int seat, int& column, int& row) const
 
 void TGameArea::BuildBoard()
 {
-    // The main window takes the board, the panel and its frames, centred on
-    // the screen (a window larger than the screen starts off its top left).
-    const int width = 4 * GetSystemMetrics(SM_CXFRAME) + Columns * CellSize + PanelWidth;
-    const int height = 3 * GetSystemMetrics(SM_CYFRAME) + Rows * CellSize + GetSystemMetrics(SM_CYCAPTION) +
-                       GetSystemMetrics(SM_CYMENU);
-    if (WorkZone && WorkZone->App && WorkZone->App->Frame) {
-        const int x = (GetSystemMetrics(SM_CXSCREEN) - width) / 2;
-        const int y = (GetSystemMetrics(SM_CYSCREEN) - height) / 2;
-        WorkZone->App->Frame->SetWindowPos(nullptr, x, y, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
-    }
+    // The main window takes the new size first; the work zone knows it.
+    if (FitMainWindow)
+        FitMainWindow();
     // The 3-pixel frame on each side leaves exactly the board as client area.
     MoveWindow(0, 0, Columns * CellSize + 6, Rows * CellSize + 6);
 
@@ -106,8 +69,8 @@ void TGameArea::BuildBoard()
     // choices are for the new board. Before the controller's window exists
     // nothing can be queued for it, and its set-up takes the generation.
     ++BoardGeneration;
-    if (Dispatcher && Dispatcher->IsWindow())
-        Dispatcher->PostMessage(UM_BOARDREBUILT, BoardGeneration, 0);
+    if (OnRebuilt)
+        OnRebuilt(BoardGeneration);
 }
 
 void TGameArea::FreeBoard()

@@ -9,11 +9,8 @@
 #include "app/text_ids.h"
 #include "app/text_table.h"
 #include "board/board_sizes.h"
-#include "board/game_area.h"
 #include "dialogs/control_ids.h"
 #include "platform/system_metrics.h"
-#include "rules/dispatcher.h"
-#include "screen/work_zone.h"
 
 namespace {
 
@@ -115,9 +112,9 @@ void TNewGame::SetupWindow()
     for (const char* count : {"0", "1", "2", "3", "4"})
         HumanList->AddString(count);
 
-    TGameArea* area = App->WorkZone->GameArea;
-    const int h = area->HumanPlayers;
-    const int c = area->ComputerPlayers;
+    const TGameSetup setup = App->GameSetup();
+    const int h = setup.HumanPlayers;
+    const int c = setup.ComputerPlayers;
     AddComputerChoices(h);
     HumanList->SetSelString(std::to_string(h).c_str());
     ComputerList->SetSelString(std::to_string(c).c_str());
@@ -129,7 +126,7 @@ void TNewGame::SetupWindow()
         ComputerList->SetSelString(std::to_string(ComputersAfterChange(h, c)).c_str());
     }
 
-    int level = App->WorkZone->Dispatcher->Level;
+    int level = setup.Level;
     if (level < 1 || level > 3)
         level = 2;
     LevelSlider->SetPosition(StopOfLevel(level));
@@ -143,9 +140,9 @@ void TNewGame::FillSizes()
         SizeList->AddString(SizeEntry(size).c_str());
 
     // A large board in use on a narrow screen selects its marked entry.
-    const TGameArea* area = App->WorkZone->GameArea;
+    const TGameSetup setup = App->GameSetup();
     for (const TBoardSize& size : BoardSizes)
-        if (size.Rows == area->Rows && size.Columns == area->Columns)
+        if (size.Rows == setup.Rows && size.Columns == setup.Columns)
             SizeList->SetSelIndex(int(&size - BoardSizes));
 }
 
@@ -216,17 +213,14 @@ void TNewGame::CmStart()
 
     CloseWindow(IDOK);
 
-    TGameArea* area = App->WorkZone->GameArea;
+    TGameSetup setup = App->GameSetup();
     // No size chosen keeps the board.
     if (size) {
-        area->Rows = size->Rows;
-        area->Columns = size->Columns;
+        setup.Rows = size->Rows;
+        setup.Columns = size->Columns;
     }
-    area->HumanPlayers = humans;
-    area->ComputerPlayers = computers;
-    area->BuildBoard();
-
-    TDispatcher* dispatcher = App->WorkZone->Dispatcher;
-    dispatcher->Level = level;
-    dispatcher->ResetPanel();
+    setup.HumanPlayers = humans;
+    setup.ComputerPlayers = computers;
+    setup.Level = level;
+    App->ChangeGameSetup(setup);
 }

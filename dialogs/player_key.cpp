@@ -6,7 +6,6 @@
 #include "app/text_table.h"
 #include "board/game_messages.h"
 #include "dialogs/control_ids.h"
-#include "screen/work_zone.h"
 
 namespace {
 
@@ -105,7 +104,7 @@ void TPlayerKey::SetupWindow()
 
     for (int i = 0; i < Rows; ++i)
         for (int j = 0; j < KeysPerRow; ++j) {
-            Keys[i][j] = App->WorkZone->PlayerKeys[i][j];
+            Keys[i][j] = App->PlayerKey(i, j);
             KeyFields[i][j]->SetText(KeyName(Keys[i][j]).c_str());
         }
 }
@@ -226,7 +225,7 @@ void TPlayerKey::CmOk()
             }
     for (int i = 0; i < Rows; ++i)
         for (int j = 0; j < KeysPerRow; ++j)
-            App->WorkZone->PlayerKeys[i][j] = Keys[i][j];
+            App->SetPlayerKey(i, j, Keys[i][j]);
     CloseWindow(IDOK);
 }
 

@@ -90,11 +90,11 @@ public:
     void FinishGame();
 
     // --- panel (screen/dispatcher_panel.cpp) ---
-    // Construction, destruction and SetupWindow are in rules/dispatcher_flow.cpp:
-    // the constructor loads Pictures and the six sounds; SetupWindow creates
-    // BackBuffer (no bitmap yet), then calls SetupStartButton and ResetPanel;
-    // the destructor deletes StartButton, BackBuffer, BackBufferBitmap and
-    // Pictures.
+    // The constructor and the destructor are the window's, here: the
+    // constructor loads Pictures and the six sounds; the destructor deletes
+    // the players, StartButton, BackBuffer, BackBufferBitmap and Pictures.
+    // SetupWindow (rules/dispatcher_flow.cpp) creates BackBuffer (no bitmap
+    // yet), then calls SetupStartButton and ResetPanel.
     // Creates StartButton and gives it its pictures, hit areas and offset;
     // once, from SetupWindow, after BackBuffer exists.
     void SetupStartButton();

@@ -5,14 +5,11 @@
 #include "board/game_area.h"
 #include "board/game_messages.h"
 #include "board/lumo_cell.h"
-#include "platform/bitmap.h"
 #include "platform/calendar_time.h"
 #include "platform/memory_dc.h"
 #include "platform/screen_stamp.h"
 #include "rules/dispatcher.h"
 #include "rules/game_observer.h"
-#include "screen/action_bitmap.h"
-#include "screen/work_zone.h"
 
 const TResponseTable<TDispatcher> TDispatcher::Responses{
     {UM_CELLCHOSEN, &TDispatcher::EvCellChosen},
@@ -21,33 +18,6 @@ const TResponseTable<TDispatcher> TDispatcher::Responses{
     {WM_LBUTTONDOWN, &TDispatcher::EvLButtonDown},
     {WM_MOUSEMOVE, &TDispatcher::EvMouseMove},
 };
-
-TDispatcher::TDispatcher(TWorkZone* parent, TGameArea* area)
-    : TWindow(parent, nullptr), WorkZone(parent), GameArea(area), Pictures(nullptr), BackBuffer(nullptr),
-      StartTime(0), EndTime(0), Elapsed(0), Running(0), Level(2), BarHover{}, GaugeLumos{}, GaugeOwner{},
-      StartButton(nullptr),
-      BackBufferBitmap(nullptr), AcceptedGeneration(0), Turn(0)
-{
-    Responds(Responses);
-    Attr.Style |= WS_DLGFRAME;
-    Pictures = new TBitmap(GetModule(), "IDBMP_DISPATCH_PICTURES");
-    GameArea->Dispatcher = this;
-    SoundStartMove = FindResource("IDWAV_STARTMOVE");
-    SoundStartUnmove = FindResource("IDWAV_STARTUNMOVE");
-    SoundStartPush = FindResource("IDWAV_STARTPUSH");
-    SoundStartUnpush = FindResource("IDWAV_STARTUNPUSH");
-    SoundWinner = FindResource("IDWAV_WINNER");
-    SoundGiveUp = FindResource("IDWAV_GIVEUP");
-}
-
-TDispatcher::~TDispatcher()
-{
-    Players.Clear();
-    delete StartButton;
-    delete BackBuffer;
-    delete BackBufferBitmap;
-    delete Pictures;
-}
 
 void TDispatcher::SetupWindow()
 {

@@ -7,6 +7,7 @@
 
 #include "board/board_sizes.h"
 #include "board/game_area.h"
+#include "board/game_messages.h"
 #include "platform/bitmap.h"
 #include "platform/client_dc.h"
 #include "platform/memory_dc.h"
@@ -19,6 +20,7 @@
 #include "screen/game_area_sheet_regions.h"
 #include "screen/masked_sprite.h"
 #include "screen/start_button_shape.h"
+#include "screen/work_zone.h"
 
 namespace {
 using namespace DispatchSheet;
@@ -46,6 +48,39 @@ constexpr int StripCount = (GaugeFrameWidth - 2 * FrameInset) / StripWidth;
 // Where the Start button stands on the panel.
 constexpr int StartButtonX = 18, StartButtonY = 10;
 }  // namespace
+
+TDispatcher::TDispatcher(TWorkZone* parent, TGameArea* area)
+    : TWindow(parent, nullptr), WorkZone(parent), GameArea(area), Pictures(nullptr), BackBuffer(nullptr),
+      StartTime(0), EndTime(0), Elapsed(0), Running(0), Level(2), BarHover{}, GaugeLumos{}, GaugeOwner{},
+      StartButton(nullptr),
+      BackBufferBitmap(nullptr), AcceptedGeneration(0), Turn(0)
+{
+    Responds(Responses);
+    Attr.Style |= WS_DLGFRAME;
+    Pictures = new TBitmap(GetModule(), "IDBMP_DISPATCH_PICTURES");
+    GameArea->Dispatcher = this;
+    // Choices still queued for a board that is rebuilt must not reach the new
+    // one; see EvBoardRebuilt. Before this window exists nothing can be queued.
+    GameArea->OnRebuilt = [this](uint32_t generation) {
+        if (IsWindow())
+            PostMessage(UM_BOARDREBUILT, generation, 0);
+    };
+    SoundStartMove = FindResource("IDWAV_STARTMOVE");
+    SoundStartUnmove = FindResource("IDWAV_STARTUNMOVE");
+    SoundStartPush = FindResource("IDWAV_STARTPUSH");
+    SoundStartUnpush = FindResource("IDWAV_STARTUNPUSH");
+    SoundWinner = FindResource("IDWAV_WINNER");
+    SoundGiveUp = FindResource("IDWAV_GIVEUP");
+}
+
+TDispatcher::~TDispatcher()
+{
+    Players.Clear();
+    delete StartButton;
+    delete BackBuffer;
+    delete BackBufferBitmap;
+    delete Pictures;
+}
 
 void TDispatcher::SetupStartButton()
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "board/cell_size.h"
+
 // Where the pictures and masks of the board's sprite sheet (IDBMP_GAMEAREA_PICTURES,
 // 98 x 320) sit. The board view copies from these places and the art generator
 // paints into them, so a piece is always where the view looks for it. A cell of
@@ -9,7 +11,7 @@ namespace GameAreaSheet {
 inline constexpr int Width = 98;
 inline constexpr int Height = 320;
 
-inline constexpr int CellSize = 40;
+using ::CellSize;
 
 // Top row: the cell mask (all black) and the cursor mask (white, the cursor black).
 inline constexpr int CellMaskX = 0, CellMaskY = 0;

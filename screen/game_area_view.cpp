@@ -33,6 +33,28 @@ const TLumoApplic* AppOf(const TWorkZone* workZone)
 }
 }  // namespace
 
+// The window's side of the game area: its messages, and what it draws and
+// plays with (the board's half builds and holds the board).
+const TResponseTable<TGameArea> TGameArea::Responses{
+    {WM_LBUTTONDOWN, &TGameArea::EvLButtonDown},
+    {WM_MOUSEMOVE, &TGameArea::EvMouseMove},
+};
+
+TGameArea::TGameArea(TWorkZone* parent)
+    : TWindow(parent, nullptr), WorkZone(parent), Columns(7), Rows(5), FirstCell(nullptr), CursorCell(nullptr),
+      PlayerCursor{}, FirstPos(nullptr), Pictures(nullptr), BackBuffer(nullptr), HumanPlayers(1),
+      ComputerPlayers(1), Dispatcher(nullptr), CurrentPlayer(0), BackBufferBitmap(nullptr), Board(nullptr),
+      BoardGeneration(0)
+{
+    Responds(Responses);
+    Attr.Style |= WS_DLGFRAME;
+    Pictures = new TBitmap(GetModule(), "IDBMP_GAMEAREA_PICTURES");
+    SoundSet = FindResource("IDWAV_LUMOSET");
+    SoundDel = FindResource("IDWAV_LUMODEL");
+    SoundOwnerSet = FindResource("IDWAV_LUMOOWNERSET");
+    SetCursor(GetModule(), "IDCUR_LUMOCURSOR");
+}
+
 void TGameArea::Paint(TDC& dc, bool, const TRect& rect)
 {
     if (BackBuffer && BackBuffer->IsValid())

@@ -7,7 +7,7 @@
 std::unique_ptr<TSeatPlayer> MakeSeatPlayer(TWorkZone& zone, int seat, TSeatKind kind, int level)
 {
     switch (kind) {
-    case TSeatKind::Computer: return std::make_unique<TIA>(&zone, level, seat);
+    case TSeatKind::Computer: return std::make_unique<TIA>(&zone, zone.Dispatcher, level, seat);
     case TSeatKind::Person: return std::make_unique<TPersonSeat>();
     case TSeatKind::Remote: break;   // a remote seat is made by the network session that serves it
     }

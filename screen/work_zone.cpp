@@ -5,10 +5,13 @@
 #include "app/lumo_applic.h"
 #include "app/text_ids.h"
 #include "app/text_table.h"
+#include "board/cell_size.h"
 #include "board/game_area.h"
 #include "platform/decorated_frame.h"
 #include "platform/menu.h"
+#include "platform/system_metrics.h"
 #include "rules/dispatcher.h"
+#include "screen/dispatch_sheet_regions.h"
 #include "screen/game_menu.h"
 #include "screen/seat_maker.h"
 #include "screen/trace_log.h"
@@ -27,6 +30,7 @@ TWorkZone::TWorkZone(TLumoApplic* app)
         for (int c = 0; c < KeyColumns; ++c)
             PlayerKeys[r][c] = DefaultSeatKeys[r][c];
     GameArea = new TGameArea(this);
+    GameArea->FitMainWindow = [this] { FitToBoard(); };
     Dispatcher = new TDispatcher(this, GameArea);
     Dispatcher->MakeSeat = [this](int seat, TSeatKind kind, int level) {
         return MakeSeatPlayer(*this, seat, kind, level);
@@ -71,6 +75,35 @@ TSeatPlayer* TWorkZone::GetPlayer(int seat) const
 void TWorkZone::SetPlayer(int seat, TSeatPlayer* player)
 {
     Dispatcher->Players.Set(seat, std::unique_ptr<TSeatPlayer>(player));
+}
+
+TGameSetup TWorkZone::Setup() const
+{
+    return {GameArea->Rows, GameArea->Columns, GameArea->HumanPlayers, GameArea->ComputerPlayers, Dispatcher->Level};
+}
+
+void TWorkZone::ChangeSetup(const TGameSetup& setup)
+{
+    GameArea->Rows = setup.Rows;
+    GameArea->Columns = setup.Columns;
+    GameArea->HumanPlayers = setup.HumanPlayers;
+    GameArea->ComputerPlayers = setup.ComputerPlayers;
+    GameArea->BuildBoard();
+    Dispatcher->Level = setup.Level;
+    Dispatcher->ResetPanel();
+}
+
+void TWorkZone::FitToBoard()
+{
+    // A window larger than the screen starts off its top left.
+    const int width = 4 * GetSystemMetrics(SM_CXFRAME) + GameArea->Columns * CellSize + DispatchSheet::PanelWidth;
+    const int height = 3 * GetSystemMetrics(SM_CYFRAME) + GameArea->Rows * CellSize + GetSystemMetrics(SM_CYCAPTION) +
+                       GetSystemMetrics(SM_CYMENU);
+    if (App && App->Frame) {
+        const int x = (GetSystemMetrics(SM_CXSCREEN) - width) / 2;
+        const int y = (GetSystemMetrics(SM_CYSCREEN) - height) / 2;
+        App->Frame->SetWindowPos(nullptr, x, y, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+    }
 }
 
 void TWorkZone::BuildMenu()

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "platform/window.h"
+#include "rules/game_setup.h"
 #include "screen/seat_keys.h"
 
 class TLumoApplic;
@@ -32,6 +33,17 @@ public:
     // Gives the seat this player, which the table owns from then on; the one
     // it replaces is deleted.
     void SetPlayer(int seat, TSeatPlayer* player);
+
+    // The set-up of the next game, and a new one: the board rebuilt at its
+    // size and the panel reset for its seats; the next game then starts only
+    // when asked (a running game ends).
+    TGameSetup Setup() const;
+    void ChangeSetup(const TGameSetup& setup);
+
+    // Sizes the main window to the board (Columns x Rows cells), the panel and
+    // their frames, centred on the screen; the game area asks for it each time
+    // it builds a board.
+    void FitToBoard();
 
     // Builds the menu bar from the text table and installs it in the main window,
     // whose caption becomes TXT_MENU_CAPTION.

@@ -23,7 +23,7 @@ protected:
     TIA* Seat1(const std::string& fixture, int level)
     {
         game.StartFixtureGame(fixture, 2);
-        auto* player = new TIA(game.Zone, level, 1);
+        auto* player = new TIA(game.Zone, game.Dispatcher, level, 1);
         game.Zone->SetPlayer(1, player);
         EXPECT_TRUE(player->Create());
         game.Dispatcher->Random.Seed(++Seed);   // its set-up seeded from the clock

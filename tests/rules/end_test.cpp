@@ -100,7 +100,7 @@ TEST_F(EndOfGame, EveryPersonWithTheBestScoreIsRecorded)
 TEST_F(EndOfGame, AComputerPlayerWinsButIsNeverRecorded)
 {
     game.StartFixtureGame("111 . 2", 2);
-    game.Zone->SetPlayer(1, new TIA(game.Zone, 3, 1));
+    game.Zone->SetPlayer(1, new TIA(game.Zone, game.Dispatcher, 3, 1));
     game.Dispatcher->Level = 3;
     game.Dispatcher->FinishGame();
     EXPECT_TRUE(NewRecords().empty());

@@ -233,8 +233,8 @@ TEST_F(GameFlow, PersonOrdinalCountsPersonSeatsUpToTheSeatToMove)
     struct Case {
         int seat, expected;
     };
-    TIA* two = new TIA(game.Zone, 2, 2);
-    TIA* four = new TIA(game.Zone, 2, 4);
+    TIA* two = new TIA(game.Zone, game.Dispatcher, 2, 2);
+    TIA* four = new TIA(game.Zone, game.Dispatcher, 2, 4);
     game.Zone->SetPlayer(2, two);
     game.Zone->SetPlayer(4, four);
     for (auto c : {Case{1, 1}, {2, -1}, {3, 2}, {4, -1}}) {

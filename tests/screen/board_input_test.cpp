@@ -99,7 +99,7 @@ TEST_F(BoardInputTest, MouseClicksAndKeysDoNothingDuringAComputerPlayersTurn)
     TLumoCell* cursor = Area().CursorCell;
     ASSERT_NE(cursor, nullptr);
     // Seat 2 becomes a computer player that never answers (its window is not made).
-    Zone().SetPlayer(2, new TIA(&Zone(), 2, 2));
+    Zone().SetPlayer(2, new TIA(&Zone(), &Panel(), 2, 2));
     Panel().CurrentSeat.Value = 2;
     Area().BeginTurn(2, -1);
     EXPECT_EQ(Area().CurrentPlayer, -2);
@@ -124,7 +124,7 @@ TEST_F(BoardInputTest, TwoChoicesMadeInOneTurnMakeOneMoveAndTheComputerPlayerIsA
 {
     for (const bool byKey : {false, true}) {
         ShowFixture(TwoSeats, 2);
-        auto* player = new TIA(&Zone(), 1, 2);
+        auto* player = new TIA(&Zone(), &Panel(), 1, 2);
         Zone().SetPlayer(2, player);
         ASSERT_TRUE(player->Create());
         Panel().StartTurn();   // seat 1, a person: the cursor is on its first lumo

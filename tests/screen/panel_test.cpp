@@ -275,7 +275,7 @@ TEST_F(PanelTest, ClickOnTheBarOfAComputerPlayerToMoveGivesItUpAndDropsTheChoice
         ShowFixture(board, 4);
         // Its window is never made, so the turn request goes nowhere and the
         // test hands it the turn itself.
-        TIA* player = new TIA(&Zone(), 1, 1);
+        TIA* player = new TIA(&Zone(), &Panel(), 1, 1);
         Zone().SetPlayer(1, player);
         Panel().StartTurn();
         player->EvYourTurn(0, 0);   // posts its choice

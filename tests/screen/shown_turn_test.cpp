@@ -49,7 +49,7 @@ protected:
     // request goes nowhere and the test hands it the turn itself.
     TIA* ComputerAtSeat2()
     {
-        TIA* player = new TIA(&Zone(), 1, 2);
+        TIA* player = new TIA(&Zone(), &Panel(), 1, 2);
         Zone().SetPlayer(2, player);
         return player;
     }

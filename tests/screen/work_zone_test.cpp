@@ -45,7 +45,7 @@ protected:
     {
         ShowFixture(FourSeats, 4, seat);
         for (int s : computers)
-            Zone().SetPlayer(s, new TIA(&Zone(), 2, s));
+            Zone().SetPlayer(s, new TIA(&Zone(), &Panel(), 2, s));
         Area().BeginTurn(seat, Panel().IsLocalPerson(seat) ? 1 : -1);
     }
 };

@@ -37,19 +37,12 @@ TSelfPlayDriver::TSelfPlayDriver(TWorkZone* workZone, const TSelfPlayOptions& op
 void TSelfPlayDriver::SetupWindow()
 {
     TWindow::SetupWindow();
-    TGameArea* area = WorkZone->GameArea;
     TDispatcher* dispatcher = WorkZone->Dispatcher;
-    area->Rows = Options.Rows;
-    area->Columns = Options.Columns;
-    area->HumanPlayers = 0;
-    area->ComputerPlayers = Options.Seats;
-    dispatcher->Level = Options.Level;
     // The log takes the games; the high-score table takes none.
     dispatcher->AddObserver(this);
     dispatcher->OnResult = nullptr;
     // As the new game dialog does: the board at its size, the panel for its seats.
-    area->BuildBoard();
-    dispatcher->ResetPanel();
+    WorkZone->ChangeSetup({Options.Rows, Options.Columns, 0, Options.Seats, Options.Level});
     PostMessage(UM_NEXTGAME);
 }
 
