@@ -19,12 +19,20 @@ TWindowImpl* ImplOf(std::uintptr_t handle)
 }
 
 // The logical pixel under the mouse. On a 2x screen a device pixel lies half-way
-// into a logical one (x.5); rounding would hand the right half of every pixel to
-// its neighbour, so the last column of a cell or a button would answer for the
-// next one.
-QPoint PixelAt(const QPointF& position)
+// into a logical one (x.5), and the toolkit hands a widget its mouse position
+// rounded (x.5 goes up), so the last device column of a cell or a button would
+// answer for the next one. The position in the window keeps its halves, measured
+// from the window's own device origin: taken from there, the point is floored
+// to the pixel that holds it. An event that does not come from the window
+// system (one made for the widget itself), or whose window position is not
+// this widget's (a grab by another window), is floored as it came.
+QPoint PixelAt(const QWidget* widget, const QMouseEvent& event)
 {
-    return QPoint(static_cast<int>(std::floor(position.x())), static_cast<int>(std::floor(position.y())));
+    QPointF p = event.position();
+    const QPointF inWindow = event.scenePosition() - QPointF(widget->mapTo(widget->window(), QPoint(0, 0)));
+    if (event.spontaneous() && std::abs(inWindow.x() - p.x()) <= 1 && std::abs(inWindow.y() - p.y()) <= 1)
+        p = inWindow;
+    return QPoint(static_cast<int>(std::floor(p.x())), static_cast<int>(std::floor(p.y())));
 }
 
 }  // namespace
@@ -54,7 +62,7 @@ void THostWidget::mousePressEvent(QMouseEvent* event)
                                                            : 0;
     if (msg) {
         const TInputMoment made(event->timestamp());
-        impl->MouseMessage(msg, PixelAt(event->position()), event->buttons(), event->modifiers());
+        impl->MouseMessage(msg, PixelAt(this, *event), event->buttons(), event->modifiers());
     }
 }
 
@@ -73,7 +81,7 @@ void THostWidget::mouseReleaseEvent(QMouseEvent* event)
                                                            : 0;
     if (msg) {
         const TInputMoment made(event->timestamp());
-        impl->MouseMessage(msg, PixelAt(event->position()), event->buttons(), event->modifiers());
+        impl->MouseMessage(msg, PixelAt(this, *event), event->buttons(), event->modifiers());
     }
 }
 
@@ -81,7 +89,7 @@ void THostWidget::mouseMoveEvent(QMouseEvent* event)
 {
     if (TWindowImpl* impl = ImplOf(Handle)) {
         const TInputMoment made(event->timestamp());
-        impl->MouseMessage(WM_MOUSEMOVE, PixelAt(event->position()), event->buttons(), event->modifiers());
+        impl->MouseMessage(WM_MOUSEMOVE, PixelAt(this, *event), event->buttons(), event->modifiers());
     }
 }
 

@@ -9,6 +9,8 @@
 #include <QtGlobal>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QTest>
+#include <QWindow>
 #include <QWidget>
 
 #include "platform/cursor_pos.h"
@@ -198,20 +200,30 @@ TEST_F(At2xTest, TheWindowShowsTheBackBuffersDevicePixelsOneForOne)
             ASSERT_EQ(shown.pixel(6 + x, 6 + y) & 0xffffff, BoardBack().pixel(x, y) & 0xffffff) << x << "," << y;
 }
 
-TEST_F(At2xTest, AMouseHalfWayIntoAPixelIsInThatPixel)
+TEST_F(At2xTest, TheCellUnderTheMousesDevicePixelIsTheOneDrawnThere)
 {
     Game.Frame->Show(SW_SHOW);
     ShowFixture(TwoSeats, 2);
     Panel().StartTurn();
     Game.Pump(5);
     QWidget* widget = Area().GetWidget();
-    // The last device pixel of cell (1, 1) lies at logical 39.5: still column 1.
-    for (const double x : {39.5, 40.0}) {
-        QMouseEvent move(QEvent::MouseMove, QPointF(3 + x, 3 + 60.5), widget->mapToGlobal(QPointF(3 + x, 3 + 60.5)),
-                         Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(widget, &move);
+    QWindow* window = widget->window()->windowHandle();
+    ASSERT_NE(window, nullptr);
+    // Through the window system, as the display reports a pointer: a device
+    // position in the window, here in logical halves. The last device column
+    // and row of cell (1, 2) lie at 39.5 and 79.5, inside the three-pixel frame.
+    const QPointF client = QPointF(widget->mapTo(widget->window(), QPoint(3, 3)));
+    struct Case {
+        double x, y;
+        int column, row;
+    };
+    for (const Case& c : {Case{39.5, 60.5, 1, 2}, Case{40.0, 60.5, 2, 2}, Case{20.5, 79.5, 1, 2}, Case{20.5, 80.0, 1, 3},
+                          Case{79.5, 119.5, 2, 3}}) {
+        const QPointF at = client + QPointF(c.x, c.y);
+        qt_handleMouseEvent(window, at, window->mapToGlobal(at), Qt::NoButton, Qt::NoButton, QEvent::MouseMove,
+                            Qt::NoModifier, 0);
         Game.Pump(3);
-        EXPECT_EQ(Area().CursorCell, Pos(x < 40 ? 1 : 2, 2)->Cell) << x;
+        EXPECT_EQ(Area().CursorCell, Pos(c.column, c.row)->Cell) << c.x << "," << c.y;
     }
 }
 
