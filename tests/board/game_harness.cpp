@@ -10,11 +10,12 @@
 #include "ai/ia.h"
 #include "board/board.h"
 #include "board/cell_pos.h"
-#include "board/seat_choice.h"
 #include "board/game_area.h"
 #include "board/lumo_cell.h"
+#include "board/seat_choice.h"
 #include "platform/decorated_frame.h"
 #include "rules/dispatcher.h"
+#include "rules/game_state.h"
 #include "screen/work_zone.h"
 #include "tests/board/board_fixture.h"
 #include "tests/support/high_score_file.h"
@@ -82,19 +83,25 @@ void TGameHarness::StartFixtureGame(const std::string& fixture, int seats, int s
     for (int i = 0; i < 4; ++i) {
         Dispatcher->Out[i] = i >= seats;
         Dispatcher->GaveUp[i] = 0;
-        Dispatcher->Lumos[i] = Dispatcher->OwnerPoints[i] = 0;
         Dispatcher->GaugeLumos[i] = Dispatcher->GaugeOwner[i] = 0;
     }
-    for (TCellPos* pos = Area->FirstPos; pos; pos = pos->Next) {
-        for (int value : pos->Cell->Slots)
-            if (value >= 1 && value <= 4)
-                ++Dispatcher->Lumos[value - 1];
-        if (pos->Cell->OwnerSet && pos->Cell->Slots[0] >= 1)
-            Dispatcher->OwnerPoints[pos->Cell->Slots[0] - 1] += 2;
-    }
+    CountWhatTheBoardHolds(*Area->Board, *Dispatcher);
     Dispatcher->CurrentSeat.Value = seat;
     Dispatcher->CurrentSeat.Bound = seats + 1;
     Dispatcher->Running = 1;
+}
+
+void CountWhatTheBoardHolds(const TBoard& board, TGameState& state)
+{
+    for (int i = 0; i < 4; ++i)
+        state.Lumos[i] = state.OwnerPoints[i] = 0;
+    for (const TCellPos* pos = board.FirstPos(); pos; pos = pos->Next) {
+        for (int value : pos->Cell->Slots)
+            if (value >= 1 && value <= 4)
+                ++state.Lumos[value - 1];
+        if (pos->Cell->OwnerSet && pos->Cell->Slots[0] >= 1)
+            state.OwnerPoints[pos->Cell->Slots[0] - 1] += 2;
+    }
 }
 
 TLumoCell* TGameHarness::Cell(int column, int row) const

@@ -66,3 +66,5 @@ private:
 // first one broken, or empty.
 std::string CheckBoardInvariants(TGameArea& area, TDispatcher& dispatcher);
 std::string CheckBoardInvariants(const TBoard& board, const TGameState& state);
+// Sets the seats' Lumos and OwnerPoints to what the board holds.
+void CountWhatTheBoardHolds(const TBoard& board, TGameState& state);

@@ -21,13 +21,7 @@ protected:
     {
         Position = FixtureBoard(fixture);
         State = TGameState();
-        for (const TCellPos* pos = Position->FirstPos(); pos; pos = pos->Next) {
-            for (int value : pos->Cell->Slots)
-                if (value >= 1 && value <= 4)
-                    ++State.Lumos[value - 1];
-            if (pos->Cell->OwnerSet && pos->Cell->Slots[0] >= 1)
-                State.OwnerPoints[pos->Cell->Slots[0] - 1] += 2;
-        }
+        CountWhatTheBoardHolds(*Position, State);
     }
     // Seat 1 chooses the cell; the board afterwards, as fixture text.
     std::string Choose(int column, int row)
