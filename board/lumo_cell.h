@@ -6,7 +6,7 @@ class TCellPos;
 
 // One cell of the board: three slots for lumos of one seat at a time, the four
 // compass links to its neighbours (null at the board's edge) and the flags the
-// rules and the view need. The game area owns every cell and links them.
+// rules and the view need. A board (TBoard) holds every cell and links them.
 class TLumoCell {
 public:
     // The values of Kind: the fixed pattern of junction cells, and the rest.
