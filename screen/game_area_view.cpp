@@ -4,7 +4,6 @@
 
 #include <cstdlib>
 
-#include "app/lumo_applic.h"
 #include "board/cell_pos.h"
 #include "board/game_area.h"
 #include "board/game_messages.h"
@@ -26,11 +25,6 @@ namespace {
 using namespace GameAreaSheet;
 
 constexpr int HalfCell = CellSize / 2;
-
-const TLumoApplic* AppOf(const TWorkZone* workZone)
-{
-    return workZone ? workZone->App : nullptr;
-}
 }  // namespace
 
 // The window's side of the game area: its messages, and what it draws and
@@ -308,8 +302,7 @@ void TGameArea::BeginTurn(int seat, int kind)
     if (running && !CursorCell)
         EvMouseMove(0, corner);
 
-    const TLumoApplic* app = AppOf(WorkZone);
-    if (app && app->MagnetMouse) {
+    if (WorkZone && WorkZone->Setting(TWorkZone::MagnetMouse)) {
         // The pointer jumps to the person's last cell; the window system then
         // reports the move and the cursor follows it there.
         TPoint target = corner;
@@ -335,8 +328,7 @@ void TGameArea::BeginTurn(int seat, int kind)
 
 void TGameArea::FlashCell(TLumoCell* cell)
 {
-    const TLumoApplic* app = AppOf(WorkZone);
-    if (!cell || !app || !app->ShowCells)
+    if (!cell || !WorkZone || !WorkZone->Setting(TWorkZone::ShowCells))
         return;
     TLumoCell* kept = CursorCell;
     EraseCursor();
@@ -354,8 +346,7 @@ void TGameArea::FlashCell(TLumoCell* cell)
 
 void TGameArea::PlaySound(const TResource& wave)
 {
-    const TLumoApplic* app = AppOf(WorkZone);
-    if (!wave || !app || !app->PlaySounds)
+    if (!wave || !WorkZone || !WorkZone->Setting(TWorkZone::PlaySounds))
         return;
     // Synchronous, so the move waits for its sound; never over a sound still playing.
     sndPlaySound(wave.Data, SND_SYNC | SND_MEMORY | SND_NOSTOP);

@@ -77,6 +77,18 @@ void TWorkZone::SetPlayer(int seat, TSeatPlayer* player)
     Dispatcher->Players.Set(seat, std::unique_ptr<TSeatPlayer>(player));
 }
 
+bool TWorkZone::Setting(TSetting setting) const
+{
+    if (!App)
+        return false;
+    switch (setting) {
+    case PlaySounds: return App->PlaySounds;
+    case ShowCells: return App->ShowCells;
+    case MagnetMouse: return App->MagnetMouse;
+    }
+    return false;
+}
+
 TGameSetup TWorkZone::Setup() const
 {
     return {GameArea->Rows, GameArea->Columns, GameArea->HumanPlayers, GameArea->ComputerPlayers, Dispatcher->Level};

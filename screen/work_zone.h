@@ -34,6 +34,11 @@ public:
     // it replaces is deleted.
     void SetPlayer(int seat, TSeatPlayer* player);
 
+    // The player's settings the board follows, as the application holds them;
+    // all off when there is no application.
+    enum TSetting { PlaySounds, ShowCells, MagnetMouse };
+    bool Setting(TSetting setting) const;
+
     // The set-up of the next game, and a new one: the board rebuilt at its
     // size and the panel reset for its seats; the next game then starts only
     // when asked (a running game ends).

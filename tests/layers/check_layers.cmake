@@ -38,8 +38,9 @@ set(MAY_INCLUDE_tools platform board rules ai net screen app dialogs resources)
 # "file>header", each with its reason. Nothing else may go upwards.
 set(EXCEPTIONS
     # The work zone is the application object's client window: it is made with
-    # it (its App), takes its menu texts and caption from the text table and
-    # answers F1 with the application's help command.
+    # it (its App), takes its menu texts and caption from the text table,
+    # answers F1 with the application's help command and reads the settings
+    # the board follows ("Play sounds", "Show cells", "Magnet mouse").
     "screen/work_zone.cpp>app/lumo_applic.h"
     "screen/work_zone.cpp>app/text_ids.h"
     "screen/work_zone.cpp>app/text_table.h"
@@ -48,10 +49,6 @@ set(EXCEPTIONS
     "screen/game_menu.cpp>app/command_ids.h"
     "screen/game_menu.cpp>app/text_ids.h"
     "screen/game_menu.cpp>app/text_table.h"
-    # The board view plays its sounds, blinks the computer's cells and moves
-    # the pointer as the application's settings say ("Play sounds", "Show
-    # cells", "Magnet mouse").
-    "screen/game_area_view.cpp>app/lumo_applic.h"
     # The trace cuts its lines where the texts are cut, on a character boundary.
     "screen/trace_log.cpp>app/utf8_cut.h"
     # The program's entry point registers the dialog templates, which are data
