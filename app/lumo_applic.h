@@ -49,6 +49,12 @@ public:
     void SaveSettings(bool splashAndLanguage);
     void SaveAllSettings();
 
+    // The installation's part, run by the launcher (quorvane
+    // --install-settings-key), never by the game itself: makes the settings
+    // key, empty, where nothing stands at its name. True when the key is
+    // there afterwards, made now or before.
+    static bool InstallSettingsKey();
+
     // End of a game: seatFlags holds one byte per seat of the game (index
     // seat - 1), non-zero for a seat whose player is recorded; level 1 to 3,
     // timeCode hours x 10000 + minutes x 100 + seconds, score the best score.

@@ -57,6 +57,15 @@ const TSetting& LanguageSetting()
 
 }  // namespace
 
+bool TLumoApplic::InstallSettingsKey()
+{
+    HKEY key = nullptr;
+    if (RegCreateKey(HKEY_CURRENT_USER, SettingsKey, &key) != ERROR_SUCCESS)
+        return false;
+    RegCloseKey(key);
+    return true;
+}
+
 void TLumoApplic::SetDefaultSettings()
 {
     for (const TSetting& setting : SettingsTable()) {

@@ -115,6 +115,9 @@ int main(int argc, char** argv)
 {
     if (int status = 0; AnsweredHelpOrVersion(argc, argv, status))
         return status;
+    // The launcher's installation step: no window, no toolkit.
+    if (argc == 2 && std::strcmp(argv[1], "--install-settings-key") == 0)
+        return TLumoApplic::InstallSettingsKey() ? 0 : 1;
     if (!TApplication::HasDisplay()) {
         std::fputs("quorvane: no display to show the game on (neither DISPLAY nor WAYLAND_DISPLAY is set)\n", stderr);
         return 1;

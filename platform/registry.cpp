@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/file_replacement.h"
+#include "platform/new_file.h"
 #include "platform/regular_file.h"
 #include "platform/settings_file.h"
 
@@ -234,6 +235,24 @@ LSTATUS RegSetValues(HKEY key, const TRegistryValue* values, DWORD count)
     for (DWORD i = 0; i < count; ++i)
         settings.Set(values[i].Name ? values[i].Name : "", values[i].Type, values[i].Data, values[i].Size);
     return ReplaceFile(key->File, settings.Format());
+}
+
+LSTATUS RegCreateKey(HKEY key, const char* subKey, HKEY* result)
+{
+    if (!result)
+        return ERROR_INVALID_PARAMETER;
+    *result = nullptr;
+    if (!key || !IsOpen(key))
+        return ERROR_INVALID_HANDLE;
+    std::vector<std::string> path = key->Path;
+    if (!SplitKeyPath(subKey, path))
+        return ERROR_INVALID_PARAMETER;
+    const std::string file = KeyFile(path);
+    if (file.empty())
+        return ERROR_ACCESS_DENIED;
+    // Made or found: either way the key then opens as any other.
+    CreateNewFile(file.c_str(), "");
+    return RegOpenKeyEx(key, subKey, 0, KEY_ALL_ACCESS, result);
 }
 
 LSTATUS RegCloseKey(HKEY key)

@@ -73,3 +73,10 @@ struct TRegistryValue {
 LSTATUS RegSetValues(HKEY key, const TRegistryValue* values, DWORD count);
 
 LSTATUS RegCloseKey(HKEY key);
+
+// The installation's step, which the game itself never takes: makes subKey's
+// file, empty, where nothing stands at its name (never through a link: the
+// file appears whole, by link(2), or not at all), and opens it with
+// KEY_ALL_ACCESS; a file already there is opened as RegOpenKeyEx opens it.
+// The folder it goes in must exist.
+LSTATUS RegCreateKey(HKEY key, const char* subKey, HKEY* result);

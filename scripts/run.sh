@@ -8,6 +8,7 @@ cmake -S . -B build -DCMAKE_BUILD_TYPE=Release
 cmake --build build -j"$(nproc)" --target quorvane
 config="${XDG_CONFIG_HOME:-$HOME/.config}/Zeltrimo"
 mkdir -p "$config"
-[ -e "$config/Quorvane.conf" ] || : > "$config/Quorvane.conf"
 cd build/game
+# Made by the game itself, where nothing stands, never through a link.
+./quorvane --install-settings-key || echo "run.sh: cannot create the settings file in $config" >&2
 exec ./quorvane "$@"

@@ -2,12 +2,18 @@
 # The launcher's cases, from an installation that was moved after installing
 # (nothing may depend on the prefix). The game in that copy is replaced by a
 # stand-in that records where and how it was started, so each case runs
-# without a display.
+# without a display; the real game only makes the settings file for it. The
+# cases of folders that other users could change run as a scratch user, since
+# root's own files pass every owner check.
 #   sh launcher_check.sh BUILD_DIR
 set -u
 build=$1
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+# Not under /tmp: a sticky folder that everyone may write is one the launcher
+# refuses above a game folder.
+work=$(mktemp -d "$build/launcher-check.XXXXXX")
+chmod 755 "$work"
+player=
+trap 'rm -rf "$work"; [ -z "$player" ] || userdel "$player" 2>/dev/null' EXIT
 failed=0
 fail() { echo "launcher ($case): $*" >&2; failed=1; }
 
@@ -16,23 +22,29 @@ DESTDIR="$work/staging" cmake --install "$build" --prefix /opt/quorvane > "$work
 mv "$work/staging/opt/quorvane" "$work/moved prefix"
 prefix="$work/moved prefix"
 data="$prefix/share/quorvane"
+mv "$prefix/libexec/quorvane/quorvane" "$prefix/libexec/quorvane/quorvane.real"
 cat > "$prefix/libexec/quorvane/quorvane" <<'STAND_IN'
 #!/bin/sh
+[ "$*" != --install-settings-key ] || exec "$0.real" "$@"
 { pwd; for a in "$@"; do echo "arg:$a"; done; } > "$STAND_IN_REPORT"
 exit 7
 STAND_IN
+chmod 755 "$prefix/libexec/quorvane/quorvane"
 
 # Runs the launcher through a symlink on a PATH, as a desktop would find it,
 # in a fresh home (with a space in its name) and the given environment.
 mkdir -p "$work/path"
 ln -s "$prefix/games/quorvane" "$work/path/quorvane"
+# With as= set to a runuser command, the home and the launch are that user's.
+as=
 fresh_home() {
     home="$work/$case/home of player"
     rm -rf "$work/$case"
     mkdir -p "$home"
+    [ -z "$as" ] || chown -R "$player" "$work/$case"
 }
 launch() {
-    ( cd "$work/$case" && env -u XDG_DATA_HOME -u XDG_CONFIG_HOME HOME="$home" STAND_IN_REPORT="$work/$case/report" \
+    ( cd "$work/$case" && $as env -u XDG_DATA_HOME -u XDG_CONFIG_HOME HOME="$home" STAND_IN_REPORT="$work/$case/report" \
         PATH="$work/path:/usr/bin:/bin" "$@" quorvane "first arg" second > "$work/$case/out" 2> "$work/$case/err" )
     status=$?
 }
@@ -143,13 +155,38 @@ before=$(listing)
 launch HOME=
 expect_refused "HOME is not set" "$before"
 
+# The game folder and its links, made before the settings file failed, are
+# taken back too.
 case=settings-folder-is-a-file; fresh_home
 echo not a folder > "$home/.config"
+before=$(listing)
 launch
-[ "$status" -eq 1 ] || fail "exit status $status, expected 1"
-grep -q "^quorvane: cannot create the settings file .*: \(Not a directory\|File exists\)$" "$work/$case/err" ||
-    fail "stderr says '$(cat "$work/$case/err")'"
-grep -qx 'arg:--show-error' "$work/$case/report" || fail "the game did not show the message"
+expect_refused "cannot create the settings file .*: \(Not a directory\|File exists\)$" "$before"
+
+case=settings-file-is-a-folder; fresh_home
+mkdir -p "$home/.config/Zeltrimo/Quorvane.conf"
+before=$(listing)
+launch
+expect_refused "the settings file $home/.config/Zeltrimo/Quorvane.conf is a folder" "$before"
+
+# A link to nowhere in the settings file's place: the file it names is not
+# made (another user's link could name any file of the player's).
+case=settings-link-to-nothing; fresh_home
+mkdir -p "$home/.config/Zeltrimo"
+ln -s "$home/victim" "$home/.config/Zeltrimo/Quorvane.conf"
+before=$(listing)
+launch
+expect_refused "the settings file .* is a link to nothing" "$before"
+
+# A path too long to be opened whole is refused before any of it is made.
+case=data-home-too-long; fresh_home
+long="$work/$case/data"
+while [ "${#long}" -le 4200 ]; do
+    long="$long/$(printf 'd%.0s' $(seq 1 200))"
+done
+before=$(listing)
+launch XDG_DATA_HOME="$long"
+expect_refused "cannot create the folder $long/Zeltrimo/Quorvane: File name too long" "$before"
 
 case=incomplete-installation; fresh_home
 mv "$data/data001.mai" "$work/data001.mai.aside"
@@ -177,6 +214,63 @@ for option in --help --version; do
 arg:$option" ] || fail "the game was not asked for $option alone: status $status, $(cat "$work/$case/report" 2>/dev/null)"
     [ "$(listing)" = "$before" ] || fail "the home was changed"
 done
+
+# Folders that another user could change, as an ordinary player sees them.
+if [ "$(id -u)" -ne 0 ] || ! command -v useradd > /dev/null || ! command -v runuser > /dev/null; then
+    echo "launcher: the cases of other users' folders need root, useradd and runuser; skipped"
+else
+    player="qvlaunch$$"
+    for try in 1 2 3 4 5; do
+        useradd -M -s /bin/sh "$player" 2> /dev/null && break
+        sleep 1   # another program may hold the user database's lock
+    done
+    id "$player" > /dev/null 2>&1 || { echo "launcher: cannot make the scratch user $player" >&2; exit 1; }
+    as="runuser -u $player --"
+    as_player() { runuser -u "$player" -- "$@"; }
+
+    case=player-own-folders; fresh_home
+    launch
+    expect_started "$home/.local/share/Zeltrimo/Quorvane" "$home/.config"
+
+    # The attack: a group may write ~/.local/share, so a member plants a link
+    # where the table goes. The launcher refuses before the game can follow it.
+    case=shared-data-folder; fresh_home
+    as_player mkdir -p "$home/.local/share/Zeltrimo/Quorvane"
+    chmod 775 "$home/.local/share"
+    as_player sh -c 'echo mine > "$1/.profile"' sh "$home"
+    ln -s "$home/.profile" "$home/.local/share/Zeltrimo/Quorvane/data001.dau"
+    before=$(listing)
+    launch
+    expect_refused "will not keep the game's files in .*: the folder $home/.local/share is not safe, other users may write in it" "$before"
+
+    case=folder-of-another-user; fresh_home
+    as_player mkdir -p "$home/.local/share/Zeltrimo"
+    chown 65534 "$home/.local/share/Zeltrimo"
+    before=$(listing)
+    launch
+    expect_refused "the folder $home/.local/share/Zeltrimo is not safe, it belongs to another user" "$before"
+
+    # A shared sticky folder, as /tmp is: everyone may write it, and it is root's.
+    case=shared-sticky-data-home; fresh_home
+    mkdir -m 1777 "$work/$case/shared"
+    before=$(listing)
+    launch XDG_DATA_HOME="$work/$case/shared"
+    expect_refused "the folder $work/$case/shared is not safe, other users may write in it" "$before"
+
+    # The player's own sticky folder: others cannot move what is not theirs.
+    case=own-sticky-data-home; fresh_home
+    as_player mkdir -m 1777 "$work/$case/mine"
+    launch XDG_DATA_HOME="$work/$case/mine"
+    expect_started "$work/$case/mine/Zeltrimo/Quorvane" "$home/.config"
+
+    case=shared-config-folder; fresh_home
+    as_player mkdir -p "$home/.config"
+    chmod 777 "$home/.config"
+    before=$(listing)
+    launch
+    expect_refused "will not keep the game's files in $home/.config/Zeltrimo: the folder $home/.config is not safe" "$before"
+    as=
+fi
 
 [ "$failed" -eq 0 ] && echo "launcher: passed"
 exit "$failed"

@@ -196,6 +196,28 @@ TEST_F(RegistryTest, FileIsOneReadableLinePerValue)
     EXPECT_NE(text.find("\n\"Language\"=hex:01,00,00,00\n\"Play sounds\"=hex:00\n"), std::string::npos) << text;
 }
 
+TEST_F(RegistryTest, CreatingTheKeyMakesAnEmptyFileOnlyWhereNothingStands)
+{
+    fs::create_directories(File.parent_path());
+    HKEY key = nullptr;
+    ASSERT_EQ(RegCreateKey(HKEY_CURRENT_USER, GameKey, &key), ERROR_SUCCESS);
+    RegCloseKey(key);
+    EXPECT_TRUE(fs::is_regular_file(File));
+    EXPECT_EQ(Contents(), "");
+
+    Install("\"Language\"=hex:02,00,00,00\n");
+    ASSERT_EQ(RegCreateKey(HKEY_CURRENT_USER, GameKey, &key), ERROR_SUCCESS);
+    EXPECT_EQ(Read(key, "Language"), (std::vector<BYTE>{2, 0, 0, 0})) << "an existing key is opened as it is";
+    RegCloseKey(key);
+
+    // A link to nowhere at the name: the file it names is not made.
+    fs::remove(File);
+    fs::create_symlink(Home / "victim", File);
+    EXPECT_NE(RegCreateKey(HKEY_CURRENT_USER, GameKey, &key), ERROR_SUCCESS);
+    EXPECT_EQ(key, nullptr);
+    EXPECT_FALSE(fs::exists(Home / "victim"));
+}
+
 TEST_F(RegistryTest, HandWrittenFileWithCommentsAndCrLfReads)
 {
     // Blanks may stand on either side of "=", ":" and ",".
