@@ -1,5 +1,6 @@
 #include "platform/help_viewer.h"
 
+#include <algorithm>
 #include <deque>
 
 #include <QApplication>
@@ -72,6 +73,45 @@ QIcon HomeIcon(const QColor& color)
     return QIcon(pixmap);
 }
 
+// What the window manager's frame adds around a window: known for the viewer
+// once it has been framed; before that, the game's own windows show it.
+QMargins FrameMargins(const QWidget* viewer)
+{
+    QList<QWidget*> windows = QApplication::topLevelWidgets();
+    windows.prepend(const_cast<QWidget*>(viewer));
+    for (const QWidget* w : windows) {
+        if (!w->isVisible())
+            continue;
+        const QRect outer = w->frameGeometry();
+        const QRect inner = w->geometry();
+        if (outer != inner)
+            return QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                            outer.bottom() - inner.bottom());
+    }
+    return QMargins();
+}
+
+// The viewer opens wholly on the screen's available area: at twice the density
+// a small screen holds less than its usual size, and a title bar above the
+// screen could not be reached to move it. Its size is bounded by what the area
+// leaves inside the frame; a window that would stand out of the area is moved
+// back onto it, and the first one is centred.
+void FitOnScreen(QWidget* frame, bool first)
+{
+    QScreen* screen = frame->screen() ? frame->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    const QMargins margins = FrameMargins(frame);
+    frame->resize(frame->size().boundedTo(area.size().shrunkBy(margins)));
+    QRect outer(frame->pos(), frame->size().grownBy(margins));
+    if (first)
+        outer.moveCenter(area.center());
+    outer.moveLeft(std::clamp(outer.left(), area.left(), area.left() + area.width() - outer.width()));
+    outer.moveTop(std::clamp(outer.top(), area.top(), area.top() + area.height() - outer.height()));
+    frame->move(outer.topLeft());
+}
+
 QUrl WithoutFragment(QUrl url)
 {
     url.setFragment(QString());
@@ -141,8 +181,7 @@ THelpViewer::TView& THelpViewer::View()
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, frame, &QObject::deleteLater);
 
     frame->resize(640, 560);
-    if (QScreen* screen = QGuiApplication::primaryScreen())
-        frame->move(screen->availableGeometry().center() - frame->rect().center());
+    FitOnScreen(frame, true);
     view.Frame = frame;
     return view;
 }
@@ -230,7 +269,16 @@ bool THelpViewer::Show(const std::string& file, const std::string& anchor, bool 
         view.Page->setHtml(QStringLiteral("<p>%1</p>").arg(view.Problem.toHtmlEscaped()));
         view.Frame->setWindowTitle(QStringLiteral("Help"));
     }
+    // A viewer closed and opened again may find another screen, or itself
+    // moved off this one.
+    if (!view.Frame->isVisible())
+        FitOnScreen(view.Frame, false);
     view.Frame->show();
+    // Where the system frames a window at once, the first fit could not know
+    // the frame yet.
+    QScreen* screen = view.Frame->screen();
+    if (screen && !screen->availableGeometry().contains(view.Frame->frameGeometry()))
+        FitOnScreen(view.Frame, false);
     view.Frame->raise();
     view.Frame->activateWindow();
     return found;
