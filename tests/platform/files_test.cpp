@@ -18,8 +18,10 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <grp.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <utime.h>
 
@@ -331,6 +333,51 @@ TEST_F(FilesTest, WriteFollowsOnlyLinksAndFilesOfThePlayersInFoldersOnlyThePlaye
         TFileLock lock(File, 0);
         EXPECT_EQ(lock.Acquire(), c.Followed) << c.Why << ": the lock goes where the write goes";
     }
+}
+
+// File modes hold only for a user other than root, so the writer runs as one
+// in a child process: a link of the player's to a file of the player's in a
+// folder of root's is not followed into a write in place, where a crash would
+// leave half a file; the same link into a folder of the player's is.
+TEST_F(FilesTest, LinkToThePlayersFileInAFolderThePlayerCannotWriteCountsAsUnwritable)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "becoming another user needs root";
+    const uid_t player = 65534;
+    ::chmod(Dir.c_str(), 0755);
+    fs::create_directory(Dir / "game");
+    fs::create_directory(Dir / "locked");
+    fs::create_directory(Dir / "writable");
+    for (const char* folder : {"game", "writable"})
+        ASSERT_EQ(::chown((Dir / folder).c_str(), player, player), 0);
+    for (const char* folder : {"locked", "writable"}) {
+        Put(Dir / folder / "scores", "mine");
+        ASSERT_EQ(::chown((Dir / folder / "scores").c_str(), player, player), 0);
+    }
+
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (::setgroups(0, nullptr) != 0 || ::setgid(player) != 0 || ::setuid(player) != 0)
+            ::_exit(10);
+        int result = 0;
+        for (const char* folder : {"locked", "writable"}) {
+            const fs::path link = Dir / "game" / folder;
+            fs::create_symlink(Dir / folder / "scores", link);
+            TFileReplacement replacement(link.string());
+            const bool written = replacement.Prepare() && replacement.Commit("table");
+            result = result * 2 + (written ? 1 : 0);
+        }
+        ::_exit(result);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_NE(WEXITSTATUS(status), 10) << "could not become the player";
+    EXPECT_EQ(WEXITSTATUS(status), 1) << "written: locked " << (WEXITSTATUS(status) >> 1) << ", writable "
+                                      << (WEXITSTATUS(status) & 1);
+    EXPECT_EQ(Bytes(Dir / "locked" / "scores"), "mine");
+    EXPECT_EQ(Bytes(Dir / "writable" / "scores"), "table");
 }
 
 TEST_F(FilesTest, LockIsHeldByOneAtATimeAndAWaitForItIsBounded)

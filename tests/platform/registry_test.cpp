@@ -286,7 +286,7 @@ TEST_F(RegistryTest, WriteBeyondWhatTheReaderTakesFailsAndLeavesTheOldFile)
     RegCloseKey(Open(KEY_READ));  // the next start still reads the file
 }
 
-TEST_F(RegistryTest, LinkedSettingsFileIsReplacedAtItsTargetAndStaysALink)
+TEST_F(RegistryTest, LinkedSettingsFileIsReplacedAtItsTargetOnlyWhenTheLinkIsThePlayers)
 {
     const fs::path target = Home / "dotfiles" / "Quorvane.conf";
     fs::create_directories(target.parent_path());
@@ -298,6 +298,15 @@ TEST_F(RegistryTest, LinkedSettingsFileIsReplacedAtItsTargetAndStaysALink)
     ASSERT_EQ(RegSetValueEx(key, "Show splash", 0, REG_BINARY, on, 1), ERROR_SUCCESS);
     RegCloseKey(key);
     EXPECT_TRUE(fs::is_symlink(File));
+    EXPECT_EQ(Contents(), "\"Language\"=hex:01,00,00,00\n\"Show splash\"=hex:01\n");
+
+    // The same link planted by another user leads no write to the file.
+    if (::geteuid() != 0)
+        return;
+    ASSERT_EQ(::lchown(File.c_str(), 65534, 65534), 0);
+    key = Open(KEY_WRITE);
+    EXPECT_NE(RegSetValueEx(key, "Play sounds", 0, REG_BINARY, on, 1), ERROR_SUCCESS);
+    RegCloseKey(key);
     EXPECT_EQ(Contents(), "\"Language\"=hex:01,00,00,00\n\"Show splash\"=hex:01\n");
 }
 
