@@ -16,7 +16,8 @@ fail() {
     exit 1
 }
 
-cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/out" > "$work/cpack.log" 2>&1 ||
+# Packed under the strictest umask: the package's modes must not depend on it.
+( umask 077 && cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/out" > "$work/cpack.log" 2>&1 ) ||
     { cat "$work/cpack.log" >&2; fail "cpack failed"; }
 deb=$(ls "$work/out"/quorvane_*.deb)
 field() { dpkg-deb -f "$deb" "$1"; }
@@ -28,11 +29,13 @@ for dependency in fonts-dejavu-core fonts-vlgothic 'libqt6widgets6 (>=' 'libsdl2
 done
 [ -n "$(field Description)" ] || fail "no description"
 dpkg-deb -c "$deb" 2>/dev/null | grep -q ' ./usr/share/doc/quorvane/copyright$' || fail "no copyright file"
+odd=$(dpkg-deb -c "$deb" | awk '$1 !~ /^(drwxr-xr-x|-rw-r--r--|-rwxr-xr-x|lrwxrwxrwx)$/ || $2 != "root/root"')
+[ -z "$odd" ] || fail "entries not 0755 or 0644 for root: $odd"
 
-# Errors fail the check; warnings and notes are shown.
-lintian --tag-display-limit 0 "$deb" > "$work/lintian.log" 2>&1 || true
+# Errors and warnings fail the check; notes are shown.
+lintian -I --tag-display-limit 0 "$deb" > "$work/lintian.log" 2>&1 || true
 sed 's/^/  lintian: /' "$work/lintian.log"
-grep -q '^E: ' "$work/lintian.log" && fail "lintian reports errors"
+grep -q '^[EW]: ' "$work/lintian.log" && fail "lintian reports errors or warnings"
 
 root="$work/root"
 dpkg-deb -x "$deb" "$root"
