@@ -28,8 +28,12 @@ a=$(ls "$work"/a/build-release/quorvane_*.deb)
 b=$(ls "$work/second build, elsewhere/quorvane/build-release"/quorvane_*.deb)
 if ! cmp -s "$a" "$b"; then
     echo "reproducible: the two packages differ:" >&2
-    for deb in "$a" "$b"; do dpkg-deb -c "$deb" > "$deb.list"; done
+    for deb in "$a" "$b"; do
+        dpkg-deb -c "$deb" > "$deb.list"
+        mkdir "$deb.tree" && dpkg-deb -R "$deb" "$deb.tree"
+    done
     diff "$a.list" "$b.list" >&2 || true
+    diff -rq "$a.tree" "$b.tree" >&2 || true
     fail "two builds of $commit gave different packages"
 fi
 echo "reproducible: passed ($(wc -c < "$a") bytes, sha256 $(sha256sum < "$a" | cut -c1-16))"
