@@ -271,7 +271,8 @@ TEST_F(FilesTest, NewFileAppearsWholeOrNotAtAllWhenTheWriterIsKilled)
     // Killed halfway through writing, as a first start can be.
     const auto killedWhileWriting = [this] {
         FileOps().Write = [](int fd, const void* data, std::size_t size) -> ssize_t {
-            ::write(fd, data, size / 2);
+            // Whether the half got out or not, the writer dies next.
+            [[maybe_unused]] const ssize_t half = ::write(fd, data, size / 2);
             ::raise(SIGKILL);
             return -1;
         };
