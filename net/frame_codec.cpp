@@ -15,7 +15,7 @@ bool Fields(TIo& io, TMsg& m)
 {
     switch (m.Type) {
     case TNetMessageType::Hello:
-        io(m.Seats), io(m.Token), io(m.Turn);
+        io(m.Seats), io(m.Token), io(m.Game), io(m.Turn);
         return true;
     case TNetMessageType::Welcome:
         io(m.Token), io(m.SeatMask), io(m.Turn);
@@ -24,7 +24,7 @@ bool Fields(TIo& io, TMsg& m)
         io(m.Reason);
         return true;
     case TNetMessageType::Start:
-        io(m.Game), io(m.Rows), io(m.Columns), io(m.SeatCount), io(m.Level), io(m.SeatMask), io(m.RemoteMask);
+        io(m.Game), io(m.Seed), io(m.Rows), io(m.Columns), io(m.SeatCount), io(m.Level), io(m.SeatMask), io(m.RemoteMask);
         for (auto& corner : m.Corners)
             io(corner[0]), io(corner[1]);
         return true;
@@ -35,7 +35,7 @@ bool Fields(TIo& io, TMsg& m)
         io(m.Turn), io(m.Seat), io(m.Column), io(m.Row), io(m.Digest);
         return true;
     case TNetMessageType::GiveUp:
-        io(m.Turn), io(m.Seat), io(m.Digest);
+        io(m.Turn), io(m.Seat), io(m.Bar), io(m.Digest);
         return true;
     case TNetMessageType::Blocked:
         io(m.Turn), io(m.Seat);
@@ -134,6 +134,7 @@ bool ValuesInRange(const TNetMessage& m)
     case TNetMessageType::Move:
         return IsSeat(m.Seat) && IsCell(m.Column, m.Row);
     case TNetMessageType::GiveUp:
+        return IsSeat(m.Seat) && m.Bar <= 1;
     case TNetMessageType::Blocked:
         return IsSeat(m.Seat);
     case TNetMessageType::End:

@@ -3,6 +3,7 @@
 #include <map>
 
 #include <QByteArray>
+#include <QNetworkInterface>
 #include <QRandomGenerator>
 #include <QSslCipher>
 #include <QSslConfiguration>
@@ -190,6 +191,7 @@ public:
         c->Deadline->stop();
         const bool wasSecured = c->Secured;
         const bool reachedPeer = c->ReachedPeer;
+        const bool refused = c->Socket->error() == QAbstractSocket::ConnectionRefusedError;
         c->Socket->abort();
         if (c->Accepted) {
             if (!wasSecured) {
@@ -201,7 +203,10 @@ public:
             Post(id, SocketClosed);
             return;
         }
-        Post(id, wasSecured ? SocketClosed : reachedPeer ? SocketAuthFailed : SocketUnreachable);
+        Post(id, wasSecured    ? SocketClosed
+                 : reachedPeer ? SocketAuthFailed
+                 : refused     ? SocketNoListener
+                               : SocketUnreachable);
     }
 
     void Drop(int id)
@@ -263,6 +268,20 @@ TSocketKey TSocketService::NewKey()
     for (std::size_t i = 0; i < key.size(); ++i)
         key[i] = std::uint8_t(words[i / 4] >> (8 * (i % 4)));
     return key;
+}
+
+std::string TSocketService::MachineAddress()
+{
+    for (const QNetworkInterface& face : QNetworkInterface::allInterfaces()) {
+        const auto flags = face.flags();
+        if (!(flags & QNetworkInterface::IsUp) || !(flags & QNetworkInterface::IsRunning) ||
+            (flags & QNetworkInterface::IsLoopBack))
+            continue;
+        for (const QNetworkAddressEntry& entry : face.addressEntries())
+            if (entry.ip().protocol() == QAbstractSocket::IPv4Protocol)
+                return entry.ip().toString().toStdString();
+    }
+    return "127.0.0.1";
 }
 
 std::uint16_t TSocketService::ListeningPort() const { return Impl->Server ? Impl->Server->serverPort() : 0; }

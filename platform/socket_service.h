@@ -26,7 +26,8 @@ enum TSocketEvent : LPARAM {
     SocketData = 2,        // bytes wait; Receive takes them (posted once until they are taken)
     SocketClosed = 3,      // the connection is gone (peer closed, network error, or its bound overrun)
     SocketAuthFailed = 4,  // connecting side: the peer answered but the handshake failed (another key)
-    SocketUnreachable = 5, // connecting side: no connection could be made (refused, no route, timeout)
+    SocketUnreachable = 5, // connecting side: no connection could be made (no route, timeout)
+    SocketNoListener = 6,  // connecting side: the machine answered that nothing listens on the port
 };
 
 using TSocketKey = std::array<std::uint8_t, 16>;
@@ -78,6 +79,9 @@ public:
     static bool Available();
     // A fresh key from the system's cryptographic random source.
     static TSocketKey NewKey();
+    // An address other machines may reach this one at: the first IPv4 address
+    // of an interface that is up and not the loopback, else 127.0.0.1.
+    static std::string MachineAddress();
 
     class TImpl;
 private:

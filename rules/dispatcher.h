@@ -24,6 +24,7 @@ class TBitmap;
 class TMemoryDC;
 class TDC;
 class TGameObserver;
+class TMoveGate;
 
 // The turn controller: holds a game's state, gives the turn from seat to seat,
 // has the rules applied to each chosen cell, shows what they changed, and ends
@@ -168,6 +169,10 @@ public:
     // Takes the result of each game after the observers have seen it (the
     // application's high-score table); empty, a result goes nowhere else.
     std::function<void(const TGameResult&)> OnResult;
+
+    // Set on a network guest: this machine's choices and give-ups go through
+    // it instead of to the rules (rules/move_gate.h).
+    TMoveGate* Gate;
 
 private:
     template <class TEvent>

@@ -2,11 +2,14 @@
 #include "platform/calendar_time.h"
 #include "rules/dispatcher.h"
 #include "rules/game_observer.h"
+#include "rules/move_gate.h"
 
 void TDispatcher::EvGiveUp(int seat)
 {
     // The seat comes from a message; one outside the game has nothing to give up.
     if (seat < 1 || seat > 4)
+        return;
+    if (Gate && Gate->TakeGiveUp(seat, false))
         return;
     Out[seat - 1] = 1;
     GaveUp[seat - 1] = 1;

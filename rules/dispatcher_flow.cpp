@@ -10,6 +10,7 @@
 #include "platform/screen_stamp.h"
 #include "rules/dispatcher.h"
 #include "rules/game_observer.h"
+#include "rules/move_gate.h"
 
 const TResponseTable<TDispatcher> TDispatcher::Responses{
     {UM_CELLCHOSEN, &TDispatcher::EvCellChosen},
@@ -180,6 +181,8 @@ bool TDispatcher::ApplyChoice(const TSeatChoice& choice)
         return false;
 
     TLumoCell* cell = GameArea->PosAt(choice.Column, choice.Row)->Cell;
+    if (Gate && ClassifyChoice(cell) != ChoiceRefused && Gate->TakeChoice(choice))
+        return false;   // the machine that holds the game applies it, if at all
     if (!IsLocalPerson(s))
         GameArea->FlashCell(cell);
 
@@ -253,6 +256,9 @@ void TDispatcher::GiveUpSeatToMove()
     const int s = CurrentSeat.Value;
     if (s < 1 || s > 4 || Running == 0)
         return;
+    if (Gate && Gate->TakeGiveUp(s, true))
+        return;
+    Tell([s](TGameObserver& o) { o.SeatGivingUpTurn(s); });
     EvGiveUp(s);
     NextTurn();
 }

@@ -19,5 +19,9 @@ public:
     // Seat was found with no choosable cell after another seat's move.
     virtual void SeatBlocked(int /*seat*/) {}
     virtual void SeatGaveUp(int /*seat*/) {}
+    // The seat to move is about to give up as a click on its bar does: its
+    // SeatGaveUp follows, and then the turn passes (unlike a computer
+    // player's own give-up, after which the choice it made still counts).
+    virtual void SeatGivingUpTurn(int /*seat*/) {}
     virtual void GameFinished(const TGameResult& /*result*/) {}
 };

@@ -53,7 +53,7 @@ TDispatcher::TDispatcher(TWorkZone* parent, TGameArea* area)
     : TWindow(parent, nullptr), WorkZone(parent), GameArea(area), Pictures(nullptr), BackBuffer(nullptr),
       StartTime(0), EndTime(0), Elapsed(0), Running(0), Level(2), BarHover{}, GaugeLumos{}, GaugeOwner{},
       StartButton(nullptr),
-      BackBufferBitmap(nullptr), AcceptedGeneration(0), Turn(0)
+      BackBufferBitmap(nullptr), AcceptedGeneration(0), Turn(0), Gate(nullptr)
 {
     Responds(Responses);
     Attr.Style |= WS_DLGFRAME;
@@ -332,7 +332,6 @@ void TDispatcher::EvLButtonDown(unsigned, const TPoint& point)
     const int s = CurrentSeat.Value;
     if (s >= 1 && s <= 4 && OnSeatBar(point) && Running == 1 && IsTurnOnScreen()) {
         DrawBarFrame(s, Normal);
-        EvGiveUp(s);
-        NextTurn();
+        GiveUpSeatToMove();
     }
 }

@@ -31,7 +31,7 @@ std::vector<TNetMessage> EveryType()
     m.Reason = TNetRefusal::UnknownToken;
     all.push_back(m);
     m = Make(TNetMessageType::Start);
-    m.Game = 65535, m.Rows = 15, m.Columns = 19, m.SeatCount = 4, m.Level = 3, m.SeatMask = 0b0100,
+    m.Game = 65535, m.Seed = 0xdeadbeef, m.Rows = 15, m.Columns = 19, m.SeatCount = 4, m.Level = 3, m.SeatMask = 0b0100,
     m.RemoteMask = 0b0110;
     const uint8_t corners[4][2] = {{1, 1}, {19, 15}, {19, 1}, {1, 15}};
     for (int i = 0; i < 4; ++i)
@@ -44,7 +44,7 @@ std::vector<TNetMessage> EveryType()
     m.Turn = 13, m.Seat = 1, m.Column = 1, m.Row = 1, m.Digest = 0x8000000000000001u;
     all.push_back(m);
     m = Make(TNetMessageType::GiveUp);
-    m.Turn = 14, m.Seat = 2, m.Digest = 5;
+    m.Turn = 14, m.Seat = 2, m.Bar = 1, m.Digest = 5;
     all.push_back(m);
     m = Make(TNetMessageType::Blocked);
     m.Turn = 14, m.Seat = 3;
@@ -140,7 +140,8 @@ TEST(FrameCodec, RefusesValuesOutsideTheirType)
         change(m);
         return DecodeFrame(EncodeFrame(m)).Result == TDecode::Malformed;
     };
-    const TNetMessage hello = all[0], welcome = all[1], refuse = all[2], start = all[3], end = all[8];
+    const TNetMessage hello = all[0], welcome = all[1], refuse = all[2], start = all[3], giveUp = all[6],
+                      end = all[8];
     EXPECT_TRUE(refused(hello, [](auto& m) { m.Seats = 0; }));
     EXPECT_TRUE(refused(hello, [](auto& m) { m.Seats = 4; }));
     EXPECT_TRUE(refused(welcome, [](auto& m) { m.Token = 0; }));
@@ -152,6 +153,7 @@ TEST(FrameCodec, RefusesValuesOutsideTheirType)
     EXPECT_TRUE(refused(start, [](auto& m) { m.SeatMask = 0b0001; }));      // a guest seat not remote
     EXPECT_TRUE(refused(start, [](auto& m) { m.Corners[1][0] = 20; }));     // off the board
     EXPECT_TRUE(refused(start, [](auto& m) { m.SeatCount = 2; }));          // corners of seats 3 and 4 set
+    EXPECT_TRUE(refused(giveUp, [](auto& m) { m.Bar = 2; }));
     EXPECT_TRUE(refused(end, [](auto& m) { m.Scores[2] = 1; }));            // a seat that did not play
     EXPECT_TRUE(refused(end, [](auto& m) { m.Scores[0] = -1; }));
     for (const TNetMessage& m : all)

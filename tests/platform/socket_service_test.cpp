@@ -122,7 +122,7 @@ TEST(SocketService, AnotherKeyIsRefusedAndTheListenerGoesOn)
     ASSERT_TRUE(PumpUntil([&] { return guest.Has(SocketSecured, right) && host.Has(SocketSecured); }, 5000));
 }
 
-TEST(SocketService, NoListenerMeansUnreachableAndListeningEndsWithTheService)
+TEST(SocketService, AClosedPortSaysNobodyListensAndListeningEndsWithTheService)
 {
     TSocketWindow host, guest;
     ASSERT_TRUE(host.Sockets->Listen(0, Key(1)));
@@ -132,7 +132,8 @@ TEST(SocketService, NoListenerMeansUnreachableAndListeningEndsWithTheService)
     host.Sockets->StopListening();
     EXPECT_EQ(host.Sockets->ListeningPort(), 0);
     const int id = guest.Sockets->Connect("127.0.0.1", port, Key(1));
-    ASSERT_TRUE(PumpUntil([&] { return guest.Has(SocketUnreachable, id); }, 8000));
+    ASSERT_TRUE(PumpUntil([&] { return guest.Has(SocketNoListener, id); }, 8000));
+    EXPECT_FALSE(guest.Has(SocketUnreachable));
 }
 
 // Strangers that connect and say nothing: only so many are held, from one

@@ -54,9 +54,11 @@ int main(int argc, char** argv)
     TSelfPlayApplic app(options, seed, log);
     app.Run();
     log.flush();
+    const bool network = options.HostPort || !options.JoinLink.empty();
     if (!app.Succeeded()) {
-        std::fprintf(stderr, "quorvane-selfplay: a game did not come to an end\n");
-        return 1;
+        if (!network)
+            std::fprintf(stderr, "quorvane-selfplay: a game did not come to an end\n");
+        return app.ExitCode() ? app.ExitCode() : 1;
     }
     return log ? 0 : 1;
 }

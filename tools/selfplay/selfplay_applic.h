@@ -6,6 +6,7 @@
 #include "tools/selfplay/selfplay_options.h"
 
 class TSelfPlayDriver;
+class TNetSelfPlay;
 
 // The application object of a self-play run: the game's own main window, work
 // zone, board and turn controller, but none of the start-up that a player
@@ -17,6 +18,8 @@ public:
     ~TSelfPlayApplic() override;
 
     bool Succeeded() const;
+    // The exit status of a network run (TNetSelfPlay::TOutcome), 0 for a local one that succeeded.
+    int ExitCode() const;
 
 protected:
     void InitMainWindow() override;
@@ -26,4 +29,5 @@ private:
     unsigned Seed;
     std::ostream& Log;
     TSelfPlayDriver* Driver = nullptr;
+    TNetSelfPlay* NetDriver = nullptr;
 };

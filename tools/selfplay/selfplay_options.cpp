@@ -9,7 +9,10 @@
 
 const char* const SelfPlayUsage =
     "usage: quorvane-selfplay --size ROWSxCOLUMNS --seats 2|4 --level 1|2|3"
-    " [--games N] [--seed S] [--log FILE] [--boards]";
+    " [--games N] [--seed S] [--log FILE] [--boards]\n"
+    "       quorvane-selfplay --host PORT --size ROWSxCOLUMNS --seats 2|4 --level 1|2|3"
+    " [--remote K] [--address HOST] [--seed S] [--log FILE] [--boards]\n"
+    "       quorvane-selfplay --join LINK --level 1|2|3 [--seats K] [--log FILE] [--boards]";
 
 namespace {
 
@@ -97,7 +100,8 @@ bool ParseSelfPlayOptions(int argc, const char* const* argv, TSelfPlayOptions& o
             continue;
         }
         bool takesValue = name == "--size" || name == "--seats" || name == "--level" || name == "--games" ||
-                          name == "--seed" || name == "--log";
+                          name == "--seed" || name == "--log" || name == "--host" || name == "--remote" ||
+                          name == "--address" || name == "--join";
         if (!takesValue) {
             error = std::string(name) + ": unknown argument";
             return false;
@@ -116,9 +120,23 @@ bool ParseSelfPlayOptions(int argc, const char* const* argv, TSelfPlayOptions& o
                 return bad("a board size (" + SizeChoices() + ")");
             haveSize = true;
         } else if (name == "--seats") {
-            if (!ReadNumber(value, options.Seats) || (options.Seats != 2 && options.Seats != 4))
-                return bad("2 or 4");
+            if (!ReadNumber(value, options.Seats) || options.Seats < 1 || options.Seats > 4)
+                return bad("2 or 4 (1 to 3 with --join)");
             haveSeats = true;
+        } else if (name == "--host") {
+            uint16_t port = 0;
+            if (!ReadNumber(value, port))
+                return bad("a port (0 for any free one)");
+            options.HostPort = port;
+        } else if (name == "--remote") {
+            if (!ReadNumber(value, options.Remote) || options.Remote < 1 || options.Remote > 4)
+                return bad("a number of remote seats from 1 to 4");
+        } else if (name == "--address") {
+            if (value.empty())
+                return bad("a host name or address");
+            options.Address = std::string(value);
+        } else if (name == "--join") {
+            options.JoinLink = std::string(value);
         } else if (name == "--level") {
             if (!ReadNumber(value, options.Level) || options.Level < 1 || options.Level > 3)
                 return bad("a level 1, 2 or 3");
@@ -137,11 +155,34 @@ bool ParseSelfPlayOptions(int argc, const char* const* argv, TSelfPlayOptions& o
             options.LogFile = std::string(value);
         }
     }
+    if (!options.JoinLink.empty()) {
+        // The host says the size and the seats; this machine asks for a count.
+        if (options.HostPort) {
+            error = "--host and --join cannot go together";
+            return false;
+        }
+        if (haveSeats && options.Seats > 3) {
+            error = "--seats: a guest asks for 1 to 3 seats";
+            return false;
+        }
+        options.JoinSeats = haveSeats ? options.Seats : 1;
+        if (!haveLevel)
+            error = "--level is missing";
+        return haveLevel;
+    }
+    if (haveSeats && options.Seats != 2 && options.Seats != 4) {
+        error = "--seats: '" + std::to_string(options.Seats) + "' is not 2 or 4";
+        return false;
+    }
     if (!haveSize)
         error = "--size is missing";
     else if (!haveSeats)
         error = "--seats is missing";
     else if (!haveLevel)
         error = "--level is missing";
-    return haveSize && haveSeats && haveLevel;
+    else if (options.HostPort && options.Remote > options.Seats)
+        error = "--remote: more remote seats than seats";
+    else
+        return true;
+    return false;
 }

@@ -17,6 +17,13 @@ struct TSelfPlayOptions {
     // --help or --version: print that and play nothing, whatever else is given.
     bool Help = false;
     bool Version = false;
+
+    // Network play: host one game (port; 0 any free), or join one by its link.
+    std::optional<uint16_t> HostPort;
+    int Remote = 1;                 // seats played by guests when hosting
+    std::string Address;            // what the printed link names; empty: this machine's first address
+    std::string JoinLink;
+    int JoinSeats = 1;              // seats asked for when joining
 };
 
 // Reads the command line (argv[0] is the program). On a bad argument it returns
