@@ -68,6 +68,8 @@ public:
     // Bytes sent to guests over the wire so far, TLS included.
     uint64_t BytesOnWire() const;
     int Connections() const { return int(Peers.size()); }
+    // Events of the game in progress so far, its start included.
+    uint32_t EventCount() const { return uint32_t(Events.size()); }
     int RefusedConnections() const;
 
     void EvSocket(int connection, TSocketEvent event);

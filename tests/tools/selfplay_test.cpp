@@ -164,54 +164,104 @@ TEST(SelfPlay, SeededRunLogsTheSameAcrossTwoRuns)
     std::filesystem::remove_all(dir);
 }
 
-// Replays the boards of a logged game through the game's own classification:
-// each move was a choosable cell of its seat with the logged effect, and the
-// final scores are what the last board holds.
+namespace {
+
+// Replays the boards of a logged game (--boards) through the game's own
+// classification: each move was a choosable cell of its seat with the logged
+// effect, and the final scores are what the last board holds.
+void ExpectLogReplays(const std::vector<std::string>& lines, const TSelfPlayOptions& options)
+{
+    ReplayBoard replay(options.Rows, options.Columns, options.Seats);
+    std::vector<std::string> board;
+    int moves = 0;
+    bool ended = false;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const std::string& line = lines[i];
+        if (line.rfind("game ", 0) == 0 || line.rfind("move ", 0) == 0) {
+            if (line[0] == 'm') {
+                ASSERT_TRUE(replay.Load(board)) << line;
+                replay.Dispatcher().CurrentSeat.Value = Field(line, "seat");
+                const int effect =
+                    replay.Dispatcher().ClassifyChoice(replay.CellAt(Field(line, "column"), Field(line, "row")));
+                const std::string name = line.substr(line.find("effect=") + 7);
+                const int expected = name == "add"      ? ChoiceAdd
+                                   : name == "spread" ? ChoiceSpread
+                                   : name == "owner"  ? ChoiceSetOwner
+                                                      : -2;
+                ASSERT_EQ(effect, expected) << line;
+                ++moves;
+            }
+            ASSERT_LE(i + 1 + options.Rows, lines.size()) << line;
+            board.assign(lines.begin() + i + 1, lines.begin() + i + 1 + options.Rows);
+            i += options.Rows;
+        } else if (line.rfind("end scores=", 0) == 0) {
+            ended = true;
+            std::vector<int> counted(options.Seats, 0);
+            for (const std::string& row : board) {
+                std::istringstream in(row);
+                for (std::string cell; in >> cell;)
+                    for (int slot = 0; slot < 3; ++slot)
+                        if (cell[slot] != '.')
+                            counted[cell[slot] - '1'] += 1 + (slot == 0 && cell[3] == '*' ? 2 : 0);
+            }
+            std::string expected = "end scores=";
+            for (int s = 0; s < options.Seats; ++s)
+                expected += (s ? "," : "") + std::to_string(counted[s]);
+            EXPECT_EQ(line.substr(0, expected.size()), expected);
+            EXPECT_EQ(line[expected.size()], ' ');
+        }
+    }
+    EXPECT_GT(moves, 0);
+    EXPECT_TRUE(ended);
+}
+
+std::string ReadFile(const std::filesystem::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+}  // namespace
+
 TEST(SelfPlay, EveryLoggedMoveWasChoosableAndTheScoresMatchTheLastBoard)
 {
-    for (auto options : {Options(5, 7, 2, 1, 1, 3, true), Options(9, 11, 4, 2, 1, 5, true)}) {
-        const auto lines = Lines(PlayInProcess(options));
-        ReplayBoard replay(options.Rows, options.Columns, options.Seats);
-        std::vector<std::string> board;
-        int moves = 0;
-        bool ended = false;
-        for (size_t i = 0; i < lines.size(); ++i) {
-            const std::string& line = lines[i];
-            if (line.rfind("game ", 0) == 0 || line.rfind("move ", 0) == 0) {
-                if (line[0] == 'm') {
-                    ASSERT_TRUE(replay.Load(board)) << line;
-                    replay.Dispatcher().CurrentSeat.Value = Field(line, "seat");
-                    const int effect = replay.Dispatcher().ClassifyChoice(
-                        replay.CellAt(Field(line, "column"), Field(line, "row")));
-                    const std::string name = line.substr(line.find("effect=") + 7);
-                    const int expected = name == "add"      ? ChoiceAdd
-                                       : name == "spread" ? ChoiceSpread
-                                       : name == "owner"  ? ChoiceSetOwner
-                                                          : -2;
-                    ASSERT_EQ(effect, expected) << line;
-                    ++moves;
-                }
-                board.assign(lines.begin() + i + 1, lines.begin() + i + 1 + options.Rows);
-                i += options.Rows;
-            } else if (line.rfind("end scores=", 0) == 0) {
-                ended = true;
-                std::vector<int> counted(options.Seats, 0);
-                for (const std::string& row : board) {
-                    std::istringstream in(row);
-                    for (std::string cell; in >> cell;)
-                        for (int slot = 0; slot < 3; ++slot)
-                            if (cell[slot] != '.')
-                                counted[cell[slot] - '1'] += 1 + (slot == 0 && cell[3] == '*' ? 2 : 0);
-                }
-                std::string expected = "end scores=";
-                for (int s = 0; s < options.Seats; ++s)
-                    expected += (s ? "," : "") + std::to_string(counted[s]);
-                EXPECT_EQ(line.substr(0, expected.size()), expected);
-                EXPECT_EQ(line[expected.size()], ' ');
-            }
-        }
-        EXPECT_GT(moves, 0);
-        EXPECT_TRUE(ended);
+    for (auto options : {Options(5, 7, 2, 1, 1, 3, true), Options(9, 11, 4, 2, 1, 5, true)})
+        ExpectLogReplays(Lines(PlayInProcess(options)), options);
+}
+
+// A hosted game on this machine's loopback with computer guests: every log,
+// the host's and each guest's, is the same line for line, and replays
+// against the rules.
+TEST(SelfPlay, ANetworkGameLogsTheSameOnTheHostAndEveryGuest)
+{
+    struct TCase {
+        int Seats, Remote;
+        std::vector<int> GuestSeats;
+    };
+    for (const TCase& c : {TCase{2, 1, {1}}, TCase{4, 3, {2, 1}}}) {
+        const auto dir = std::filesystem::temp_directory_path() /
+                         ("quorvane_netplay_" + std::to_string(getpid()) + "_" + std::to_string(c.Seats));
+        std::filesystem::create_directories(dir);
+        const std::string program = std::string("'") + QUORVANE_SELFPLAY + "'";
+        std::string script = "cd '" + dir.string() + "' || exit 1; timeout 120 " + program +
+                             " --host 0 --address 127.0.0.1 --size 9x11 --seats " + std::to_string(c.Seats) +
+                             " --remote " + std::to_string(c.Remote) +
+                             " --level 2 --seed 7 --boards --log host.log >link 2>host.err & "
+                             "i=0; while [ $i -lt 100 ] && ! grep -q '^link ' link; do sleep 0.1; i=$((i+1)); done; "
+                             "L=$(sed -n 's/^link //p' link); ";
+        for (std::size_t g = 0; g < c.GuestSeats.size(); ++g)
+            script += "timeout 120 " + program + " --join \"$L\" --level " + std::to_string(1 + g) + " --seats " +
+                      std::to_string(c.GuestSeats[g]) + " --boards --log guest" + std::to_string(g) +
+                      ".log 2>guest" + std::to_string(g) + ".err & ";
+        script += "wait";
+        ASSERT_EQ(std::system(script.c_str()), 0) << script;
+        const std::string host = ReadFile(dir / "host.log");
+        ASSERT_NE(host.find("end scores="), std::string::npos) << ReadFile(dir / "host.err");
+        for (std::size_t g = 0; g < c.GuestSeats.size(); ++g)
+            EXPECT_EQ(ReadFile(dir / ("guest" + std::to_string(g) + ".log")), host)
+                << "guest " << g << ": " << ReadFile(dir / ("guest" + std::to_string(g) + ".err"));
+        ExpectLogReplays(Lines(host), Options(9, 11, c.Seats, 2, 1, 7, true));
+        std::filesystem::remove_all(dir);
     }
 }
 
