@@ -9,6 +9,7 @@
 namespace {
 
 constexpr WPARAM TickTimer = 1;
+constexpr WPARAM PaceTimer = 2;
 
 bool Over(std::chrono::steady_clock::time_point since, int millis)
 {
@@ -301,6 +302,10 @@ bool TNetGuest::ApplyStart(const TNetMessage& start)
     Applying = true;
     Dispatcher->StartGame(plan);
     Applying = false;
+    // The host's moves are for this board, and they may come in the same
+    // read as the start, before the rebuild's notice has made its way
+    // through the queue.
+    Dispatcher->EvBoardRebuilt(area->BoardGeneration);
     bool same = Dispatcher->Running != 0;
     for (int seat = 1; same && seat <= start.SeatCount; ++seat) {
         int column = 0, row = 0;
@@ -394,6 +399,12 @@ void TNetGuest::Send(const TNetMessage& message)
 void TNetGuest::SendGameMessage(const TNetMessage& message)
 {
     Unanswered.push_back(message);
+    if (PaceMillis > 0) {
+        if (Paced.empty())
+            SetTimer(GetHandle(), PaceTimer, UINT(PaceMillis));
+        Paced.push_back(message);
+        return;
+    }
     if (Current)
         Send(message);
 }
@@ -401,6 +412,7 @@ void TNetGuest::SendGameMessage(const TNetMessage& message)
 void TNetGuest::CaughtUp()
 {
     Current = true;
+    Paced.clear();
     // The host has every event it had made when it took us back, and we have
     // applied them: what of ours is still unanswered never reached it, or
     // reached it too late to count; either way it drops what it has had.
@@ -425,6 +437,7 @@ void TNetGuest::Broken()
     }
     const bool wasLinked = Linked;
     Linked = Current = false;
+    Paced.clear();
     if (Stopped)
         return;
     if (!Welcomed) {
@@ -441,6 +454,17 @@ void TNetGuest::Broken()
 
 void TNetGuest::EvTimer(WPARAM id)
 {
+    if (id == PaceTimer) {
+        KillTimer(GetHandle(), PaceTimer);
+        std::vector<TNetMessage> paced;
+        paced.swap(Paced);
+        // Still unanswered and the link is up: it goes now. After a break,
+        // the catch-up sends what is unanswered instead.
+        for (const TNetMessage& message : paced)
+            if (Current && !Stopped)
+                Send(message);
+        return;
+    }
     if (id != TickTimer || Stopped)
         return;
     if (Retrying) {

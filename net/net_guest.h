@@ -55,6 +55,9 @@ public:
     uint64_t BytesOnWire() const;
     // For tests: how long it keeps trying after a break.
     void SetGraceMillis(int millis) { GraceMillis = millis; }
+    // Each choice and give-up of this machine's seats goes to the host this
+    // long after it was made, as a person thinking would (0: at once).
+    void SetPaceMillis(int millis) { PaceMillis = millis; }
 
     void EvSocket(int connection, TSocketEvent event);
     void EvTimer(WPARAM id);
@@ -126,5 +129,7 @@ private:
     // Ours, not yet answered by an event; each names the event it is to become.
     std::vector<TNetMessage> Unanswered;
     bool Current = false;       // linked and holding every event the host had when it welcomed us
+    int PaceMillis = 0;
+    std::vector<TNetMessage> Paced;    // made, waiting for the pace timer
     uint64_t ClosedWire = 0;
 };

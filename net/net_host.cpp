@@ -319,11 +319,14 @@ bool TNetHost::Choice(TGuest& guest, const TNetMessage& message)
         return true;    // made before something it had not yet seen (a give-up here): dropped
     if (message.Turn > Events.size())
         return false;
+    if (AwaitedSeat == 0 && message == Passed)
+        return true;    // a copy of what is on its way into the rules
     const TGameArea* area = Dispatcher->GameArea;
     if (!Dispatcher->Running || AwaitedSeat != message.Seat || Dispatcher->CurrentSeat.Value != message.Seat ||
         message.Column > area->Columns || message.Row > area->Rows)
         return false;
     AwaitedSeat = 0;
+    Passed = message;
     const TSeatChoice choice{AwaitedTurn, message.Seat, message.Column, message.Row};
     Dispatcher->PostMessage(UM_CELLCHOSEN, choice.WParam(), choice.LParam());
     return true;

@@ -135,6 +135,9 @@ private:
     int BarSeat = 0;                // the seat giving up by its bar, between the two notices
     int AwaitedSeat = 0;            // a remote seat to move, and its turn
     uint32_t AwaitedTurn = 0;
+    // The choice passed on to the turn controller and not yet applied: a copy
+    // of it (sent again across a reconnect) is no fault.
+    TNetMessage Passed;
     int GraceMillis;
     uint64_t ClosedWire = 0;        // bytes of connections already closed
     uint64_t NextToken;

@@ -98,6 +98,7 @@ void TNetSelfPlay::Join()
     }
     Guest = std::make_unique<TNetGuest>(this, WorkZone->Dispatcher, this);
     Guest->PlayAs(TSeatKind::Computer, Options.Level);
+    Guest->SetPaceMillis(Options.PaceMillis);
     if (!Guest->Join(invitation, Options.JoinSeats))
         Finish(Failed);
 }

@@ -12,7 +12,7 @@ const char* const SelfPlayUsage =
     " [--games N] [--seed S] [--log FILE] [--boards]\n"
     "       quorvane-selfplay --host PORT --size ROWSxCOLUMNS --seats 2|4 --level 1|2|3"
     " [--remote K] [--address HOST] [--seed S] [--log FILE] [--boards]\n"
-    "       quorvane-selfplay --join LINK --level 1|2|3 [--seats K] [--log FILE] [--boards]";
+    "       quorvane-selfplay --join LINK --level 1|2|3 [--seats K] [--pace MS] [--log FILE] [--boards]";
 
 namespace {
 
@@ -101,7 +101,7 @@ bool ParseSelfPlayOptions(int argc, const char* const* argv, TSelfPlayOptions& o
         }
         bool takesValue = name == "--size" || name == "--seats" || name == "--level" || name == "--games" ||
                           name == "--seed" || name == "--log" || name == "--host" || name == "--remote" ||
-                          name == "--address" || name == "--join";
+                          name == "--address" || name == "--join" || name == "--pace";
         if (!takesValue) {
             error = std::string(name) + ": unknown argument";
             return false;
@@ -135,6 +135,9 @@ bool ParseSelfPlayOptions(int argc, const char* const* argv, TSelfPlayOptions& o
             if (value.empty())
                 return bad("a host name or address");
             options.Address = std::string(value);
+        } else if (name == "--pace") {
+            if (!ReadNumber(value, options.PaceMillis) || options.PaceMillis < 0 || options.PaceMillis > 60000)
+                return bad("a time in milliseconds from 0 to 60000");
         } else if (name == "--join") {
             options.JoinLink = std::string(value);
         } else if (name == "--level") {

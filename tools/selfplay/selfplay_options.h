@@ -24,6 +24,7 @@ struct TSelfPlayOptions {
     std::string Address;            // what the printed link names; empty: this machine's first address
     std::string JoinLink;
     int JoinSeats = 1;              // seats asked for when joining
+    int PaceMillis = 0;             // a guest's wait before each of its moves
 };
 
 // Reads the command line (argv[0] is the program). On a bad argument it returns
