@@ -4,14 +4,16 @@
 #include "dialogs/control_ids.h"
 
 // The interface languages, numbered as the "Language" setting stores them.
-// A language is one row here: its language file, help file and button in the
-// language dialog. The build reads the file names of these rows too (the
-// top-level CMakeLists.txt), so keep each row's first three fields as they
-// are written.
+// A language is one row here: its language file, help file, translators'
+// text and button in the language dialog. The build reads the file names of
+// these rows too (the top-level CMakeLists.txt for the game folder, the
+// installation and the launcher; resources/lang/make_mai.py for the language
+// files), so keep each row's first four fields as they are written.
 struct TLanguageInfo {
     int Number;
     const char* DataFile;     // the language file, in the current directory
     const char* HelpFile;     // as the help engine is given it
+    const char* Source;       // the texts the language file is made from (resources/lang/), for the build
     int NameText;             // the language's name in the options dialog
     bool Plurals;             // units take a plural "s" in the winners' sentence
     bool KeyNameFirst;        // the key prompt names the key before asking (Japanese)
@@ -19,9 +21,9 @@ struct TLanguageInfo {
 };
 
 inline constexpr TLanguageInfo Languages[] = {
-    {1, "data001.mai", "Help\\Quorvane help.hlp", TXT_LANGUAGE_ENGLISH, true, false, IDC_LANGUAGE_ENGLISH},
-    {2, "data002.mai", "Help\\Aide sur Quorvane.hlp", TXT_LANGUAGE_FRENCH, true, false, IDC_LANGUAGE_FRENCH},
-    {3, "data003.mai", "Help\\Quorvane no nihongoban help.hlp", TXT_LANGUAGE_JAPANESE, false, true, IDC_LANGUAGE_JAPANESE},
+    {1, "data001.mai", "Help\\Quorvane help.hlp", "en.txt", TXT_LANGUAGE_ENGLISH, true, false, IDC_LANGUAGE_ENGLISH},
+    {2, "data002.mai", "Help\\Aide sur Quorvane.hlp", "fr.txt", TXT_LANGUAGE_FRENCH, true, false, IDC_LANGUAGE_FRENCH},
+    {3, "data003.mai", "Help\\Quorvane no nihongoban help.hlp", "ja.txt", TXT_LANGUAGE_JAPANESE, false, true, IDC_LANGUAGE_JAPANESE},
 };
 
 // The "Language" setting before the first start has settled it.

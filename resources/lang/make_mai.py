@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Builds the language files data001.mai to data003.mai from en.txt, fr.txt, ja.txt.
+"""Builds the language files (data001.mai to data003.mai) from their sources (en.txt,
+fr.txt, ja.txt), as the game's language table (app/languages.h) pairs them.
 
 A source line is "index<TAB>text"; blank lines and lines starting with "#" are
 comments. In a text, these escapes stand for characters an editor would hide or
@@ -13,7 +14,7 @@ the package and the software centre show.
 A record is a three-digit length N, then the N - 1 bytes of the UTF-8 text,
 then a line feed; N counts bytes, since the game reads bytes.
 
-    make_mai.py            write the three .mai files beside this script
+    make_mai.py            write the .mai files beside this script
     make_mai.py --check    exit 1, naming the file, if a .mai differs from its source
 """
 
@@ -24,11 +25,14 @@ import sys
 ENTRIES = 150
 MAX_TEXT_BYTES = 149          # an entry is 150 bytes with its terminator
 UNUSED_TEXT = "-"
-LANGUAGES = [("en.txt", "data001.mai"), ("fr.txt", "data002.mai"), ("ja.txt", "data003.mai")]
 ESCAPES = {"n": "\n", "s": " ", "~": "\u00a0", ",": "\u202f", "\\": "\\"}
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 PROJECT_FILE = os.path.join(HERE, "..", "..", "CMakeLists.txt")
+# The game's one list of languages: each row names its language file first
+# and, after the help file, the source it is made from.
+LANGUAGES_FILE = os.path.join(HERE, "..", "..", "app", "languages.h")
+LANGUAGE_ROW = re.compile(r'^\s*\{\d+, "([^"]+)", "[^"]+", "([^"]+)"', re.MULTILINE)
 VERSION_MARK = "@VERSION@"
 
 
@@ -50,6 +54,15 @@ def unescape(raw, where):
         out.append(ESCAPES[raw[i + 1]])
         i += 2
     return "".join(out)
+
+
+def languages():
+    """(source, language file) of each row of the game's language table."""
+    with open(LANGUAGES_FILE, encoding="utf-8") as table:
+        rows = [(source, target) for target, source in LANGUAGE_ROW.findall(table.read())]
+    if not rows:
+        raise SourceError(f"{LANGUAGES_FILE}: no language rows")
+    return rows
 
 
 def project_version():
@@ -104,7 +117,7 @@ def main(argv):
     stale = []
     try:
         version = project_version()
-        for source, target in LANGUAGES:
+        for source, target in languages():
             data = build(read_source(os.path.join(HERE, source), version))
             path = os.path.join(HERE, target)
             if check:
