@@ -23,6 +23,7 @@
 #include <QWidget>
 
 #include "platform/help_page.h"
+#include "platform/layer_start.h"
 
 // The viewer's window: a row of buttons over the page. The buttons carry
 // icons (arrows, a house for the start page) rather than words, since the
@@ -366,7 +367,9 @@ int THelpViewer::ScrollOffset() const { return Window->Frame ? Window->Page->ver
 
 int WinHelp(const void* /*owner*/, const char* helpFile, unsigned command, unsigned long data)
 {
-    if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
+    // The viewer is a window of the game like any other, with its style, font
+    // and colours, even when it is the first window a program opens.
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance()) || !EnsureLayerStarted())
         return 0;
     switch (command) {
     case HELP_QUIT:

@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "platform/game_palette.h"
 #include "platform/key_router.h"
 
 namespace {
@@ -33,6 +34,7 @@ bool EnsureLayerStarted()
         QApplication::setQuitOnLastWindowClosed(false);
         if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion")))
             QApplication::setStyle(fusion);
+        TGamePalette::Install();
         QApplication::setFont(DefaultFont());
         TKeyRouter::Install();
     }
