@@ -1,8 +1,10 @@
 #include "platform/static.h"
 
 #include <QPainter>
+#include <QStringList>
 #include <QWidget>
 
+#include <algorithm>
 #include <memory>
 
 #include "platform/bitmap.h"
@@ -88,7 +90,33 @@ protected:
         flags |= (style & SS_CENTERIMAGE) ? Qt::AlignVCenter : Qt::AlignTop;
         flags |= (style & SS_NOPREFIX) ? 0 : Qt::TextShowMnemonic;
         p.setPen(palette().color(QPalette::WindowText));
-        p.drawText(r, flags, QString::fromUtf8(Owner.GetWindowTextString()));
+        const QString text = QString::fromUtf8(Owner.GetWindowTextString());
+        const QStringList rows = text.split(QLatin1Char('\n'));
+        if (rows.size() < 2) {
+            p.drawText(r, flags, text);
+            return;
+        }
+        // Each line of the text is a row of its own (a table's column is a
+        // static with one record a line), and a row's ink stays in its row: a
+        // stack of combining marks in a name cannot draw over the next one.
+        // Each row is drawn alone where the whole text would put it (the
+        // height of the rows above it), so the rows sit where they always did.
+        const int topAligned = (flags & ~Qt::AlignVertical_Mask) | Qt::AlignTop;
+        const int blockTop = p.boundingRect(r, flags, text).top();
+        int bandTop = r.top();
+        int rowTop = blockTop;
+        for (qsizetype i = 0; i < rows.size(); ++i) {
+            // An empty first row is measured as a blank: no text measures no line.
+            const QString above = rows.mid(0, i + 1).join(QLatin1Char('\n'));
+            const int nextRowTop =
+                blockTop + p.boundingRect(r, topAligned, above.isEmpty() ? QStringLiteral(" ") : above).height();
+            const int bandBottom = i + 1 == rows.size() ? r.bottom() + 1 : nextRowTop;
+            p.setClipRect(QRect(r.left(), bandTop, r.width(), bandBottom - bandTop).intersected(r));
+            p.drawText(QRect(r.left(), rowTop, r.width(), std::max(r.bottom() + 1, bandBottom) - rowTop), topAligned,
+                       rows[i]);
+            bandTop = bandBottom;
+            rowTop = nextRowTop;
+        }
     }
 
 private:

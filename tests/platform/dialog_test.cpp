@@ -500,4 +500,44 @@ TEST_F(DialogTest, ClicksOnStaticsReachTheDialogInClientCoordinates)
     d.Destroy();
 }
 
+// A high-score column is a static with one record a line. A name of ten bytes
+// can be a letter under or over four combining marks; their ink stays in the
+// name's row, and the rows stay where their lines are.
+TEST_F(DialogTest, EachLineOfAStaticKeepsItsInkInItsOwnRow)
+{
+    const std::string below = "a\xcc\xa3\xcc\xa3\xcc\xa3\xcc\xa3";  // dot below, four times
+    const std::string above = "a\xcc\x81\xcc\x81\xcc\x81\xcc\x81";  // acute, four times
+    struct Case {
+        std::string text;
+        int inkRow, emptyRow;
+    };
+    for (const Case& c : {Case{below + "\n\nb", 0, 1}, Case{"\n" + above + "\nb", 1, 0}}) {
+        Use(Dialog(4016, {Control(15011, TControlKind::Static, SS_LEFT, 4, 4, 60, 40, c.text.c_str())}));
+        TDialog d(nullptr, 4016);
+        TStatic column(&d, 15011);
+        ASSERT_TRUE(d.Create());
+        d.GetWidget()->show();
+        testsupport::PumpEvents();
+        const QImage shown = column.GetWidget()->grab().toImage();
+        const int pitch = QFontMetrics(column.GetWidget()->font()).lineSpacing();
+        const QRgb face = shown.pixel(shown.width() - 1, shown.height() - 1);
+        const auto inkRows = [&](int row) {
+            int rows = 0;
+            for (int y = row * pitch; y < (row + 1) * pitch; ++y)
+                for (int x = 0; x < shown.width(); ++x)
+                    if (shown.pixel(x, y) != face) {
+                        ++rows;
+                        break;
+                    }
+            return rows;
+        };
+        EXPECT_GT(inkRows(c.inkRow), 0) << c.text;
+        EXPECT_EQ(inkRows(c.emptyRow), 0) << c.text << ": the marks drew into the empty row";
+        EXPECT_GT(inkRows(2), 0) << c.text << ": the third line is in the third row";
+        d.Destroy();
+        UnregisterDialogTemplate(4016);
+        Ids.clear();
+    }
+}
+
 }  // namespace
