@@ -161,4 +161,39 @@ sleep 0.5
     fail "menu keys: Game menu at '$game_x', after Right at '$help_x', after Left at '$back_x', after Escape at '$(open_menu_x)'"
 
 e2e_quit
+
+if [ "$wm" = openbox ]; then
+    # A message box (the launcher's error, shown by the game): openbox lists
+    # minimize and full screen for every dialog, so the box itself refuses
+    # both, and any maximize or resize is refused by its hints.
+    (cd "$work/game" && exec env XDG_CONFIG_HOME="$work/config" ./quorvane --show-error "e2e: a message" \
+        > "$work/game.log" 2>&1) &
+    pid=$!
+    win=$(timeout 20 xdotool search --sync --onlyvisible --name '^Quorvane$' | head -n 1) || fail "no message box"
+    sleep 1
+    actions=$(xprop -id "$win" _NET_WM_ALLOWED_ACTIONS)
+    case "$actions" in
+    *MAXIMIZE* | *RESIZE*) fail "the window manager may maximize or resize a message box: $actions" ;;
+    esac
+    size=$(geometry)
+    at=$(place)
+    wmctrl -i -r "$win" -b add,fullscreen || true
+    sleep 1
+    xdotool windowminimize "$win" || true
+    sleep 1
+    shot message-box
+    [ "$(geometry)" = "$size" ] && [ "$(place)" = "$at" ] ||
+        fail "the message box moved to $(place) at $(geometry): it must stay at $at, $size"
+    xwininfo -id "$win" | grep -q 'Map State: IsViewable' || fail "the message box stayed minimized"
+    case "$(xprop -id "$win" _NET_WM_STATE)" in
+    *FULLSCREEN* | *HIDDEN*) fail "the message box stayed full screen or minimized" ;;
+    esac
+    # OK closes it, and the game did not start: exit status 1.
+    xdotool windowfocus "$win" 2>/dev/null || true
+    xdotool key Return
+    status=0
+    wait "$pid" || status=$?
+    pid=
+    [ "$status" = 1 ] || fail "the message box ended with status $status, expected 1"
+fi
 echo "e2e ($tag): passed"

@@ -16,6 +16,8 @@
 #include "platform/application.h"
 #include "platform/client_dc.h"
 #include "platform/decorated_frame.h"
+#include "platform/dialog.h"
+#include "platform/dialog_template.h"
 #include "platform/memory_dc.h"
 #include "platform/bitmap.h"
 #include "platform/menu.h"
@@ -137,6 +139,38 @@ TEST_F(FrameTest, AFullScreenOrMaximizedStateFromTheWindowManagerIsUndoneAndTheS
         EXPECT_TRUE(testsupport::PumpUntil([&] { return top->windowState() == Qt::WindowNoState; })) << state;
         EXPECT_EQ(top->size(), size) << state;
     }
+}
+
+// A dialog has no minimize button, but some window managers minimize any
+// dialog: modal, it would leave the game waiting with nothing on screen. The
+// frame may stay minimized, and so may a dialog minimized with it.
+TEST_F(FrameTest, AWindowWithoutAMinimizeButtonComesBackFromMinimizedUnlessItsOwnerIsMinimized)
+{
+    TDialogTemplate t;
+    t.Id = 4201;
+    t.Style = WS_POPUP | WS_CAPTION | DS_MODALFRAME;
+    t.W = 60;
+    t.H = 30;
+    RegisterDialogTemplate(t);
+    TDialog dialog(Frame.get(), 4201);
+    ASSERT_TRUE(dialog.Create());
+    QWidget* box = dialog.GetWidget();
+    box->show();
+    testsupport::PumpEvents();
+    QWidget* top = Frame->GetWidget();
+
+    box->setWindowState(Qt::WindowMinimized);  // as the window manager's state change arrives
+    EXPECT_TRUE(testsupport::PumpUntil([&] { return box->windowState() == Qt::WindowNoState; }));
+
+    top->setWindowState(Qt::WindowMinimized);
+    box->setWindowState(Qt::WindowMinimized);
+    testsupport::PumpEvents();
+    EXPECT_EQ(top->windowState(), Qt::WindowMinimized);
+    EXPECT_EQ(box->windowState(), Qt::WindowMinimized) << "minimized with the frame";
+
+    top->setWindowState(Qt::WindowNoState);
+    dialog.Destroy();
+    UnregisterDialogTemplate(4201);
 }
 
 TEST_F(FrameTest, AChildWithADialogFrameHasItsClientInsideThreePixels)
