@@ -6,12 +6,13 @@ launcher=$1 home=$2 log=$3
 # Under the sanitizer build, the system libraries' lifetime allocations are
 # not the game's leaks (the same list as the end-to-end run's).
 suppressions=$(cd "$(dirname "$0")/../../scripts" && pwd)/lsan.supp
-pid=
-trap 'kill $pid 2>/dev/null || true' EXIT
+pid= watcher=
 fail() { echo "package: $*" >&2; exit 1; }
+trap 'kill $pid $watcher 2>/dev/null || true' EXIT
+# Starts the launcher, with the NAME=VALUE settings given.
 start() {
     env -u XDG_DATA_HOME -u XDG_CONFIG_HOME HOME="$home" SDL_AUDIODRIVER=dummy \
-        LSAN_OPTIONS="suppressions=$suppressions:print_suppressions=0" "$launcher" >> "$log" 2>&1 &
+        LSAN_OPTIONS="suppressions=$suppressions:print_suppressions=0" "$@" "$launcher" >> "$log" 2>&1 &
     pid=$!
 }
 # Looks again every half second: a search that meets a window being destroyed
@@ -51,8 +52,23 @@ win=$(main_window 20)
 [ -n "$win" ] || fail "no main window after choosing the language"
 quit "$win"
 
-# Second start: the language is known, so the main window comes unasked.
-start
+# Second start: the language is known, so the main window comes unasked. It
+# is started as a menu that asked for startup notification starts it (the
+# entry says StartupNotify=true): the game's first window must end the
+# notification with a message to the root window, or the desktop would show
+# a busy pointer until its time-out. The watcher listens once it has seen a
+# property change of our own on the root window.
+events=$(dirname "$log")/root-events.log
+xev -root -event property > "$events" 2>&1 &
+watcher=$!
+tries=20
+until xprop -root -f _QUORVANE_CHECK 8s -set _QUORVANE_CHECK listening && sleep 0.25 &&
+    grep -q _QUORVANE_CHECK "$events"; do
+    tries=$(( tries - 1 ))
+    [ "$tries" -gt 0 ] || fail "the root window watcher does not listen"
+done
+start DESKTOP_STARTUP_ID=quorvane-check_TIME0
 win=$(main_window 20)
 [ -n "$win" ] || fail "no main window at the second start"
+grep -q '(_NET_STARTUP_INFO_BEGIN)' "$events" || fail "the game did not end the startup notification"
 quit "$win"
