@@ -32,10 +32,11 @@ dpkg-deb -c "$deb" 2>/dev/null | grep -q ' ./usr/share/doc/quorvane/copyright$' 
 odd=$(dpkg-deb -c "$deb" | awk '$1 !~ /^(drwxr-xr-x|-rw-r--r--|-rwxr-xr-x|lrwxrwxrwx)$/ || $2 != "root/root"')
 [ -z "$odd" ] || fail "entries not 0755 or 0644 for root: $odd"
 
-# Errors and warnings fail the check; notes are shown.
-lintian -I --tag-display-limit 0 "$deb" > "$work/lintian.log" 2>&1 || true
+# Errors, warnings and notes fail the check (the notes include the missing
+# hardening and the compilers' leftover sections); pedantic ones are shown.
+lintian -I --pedantic --tag-display-limit 0 "$deb" > "$work/lintian.log" 2>&1 || true
 sed 's/^/  lintian: /' "$work/lintian.log"
-grep -q '^[EW]: ' "$work/lintian.log" && fail "lintian reports errors or warnings"
+grep -q '^[EWI]: ' "$work/lintian.log" && fail "lintian reports errors, warnings or notes"
 
 root="$work/root"
 dpkg-deb -x "$deb" "$root"
