@@ -5,9 +5,11 @@
 # start asks for the language and makes the game folder and the settings file,
 # the game keeps its high-score table there and never in the installed data,
 # and the second start goes straight to the main window.
-#   sh package_check.sh BUILD_DIR VERSION
+#   sh package_check.sh BUILD_DIR VERSION [sanitized]
+# A sanitized build is not hardened (the sanitizers replace the fortified
+# calls), so there lintian's notes are shown and do not fail the check.
 set -eu
-build=$(cd "$1" && pwd) version=$2
+build=$(cd "$1" && pwd) version=$2 sanitized=${3:-}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() {
@@ -36,7 +38,8 @@ odd=$(dpkg-deb -c "$deb" | awk '$1 !~ /^(drwxr-xr-x|-rw-r--r--|-rwxr-xr-x|lrwxrw
 # hardening and the compilers' leftover sections); pedantic ones are shown.
 lintian -I --pedantic --tag-display-limit 0 "$deb" > "$work/lintian.log" 2>&1 || true
 sed 's/^/  lintian: /' "$work/lintian.log"
-grep -q '^[EWI]: ' "$work/lintian.log" && fail "lintian reports errors, warnings or notes"
+grep -q '^[EW]: ' "$work/lintian.log" && fail "lintian reports errors or warnings"
+[ -z "$sanitized" ] && grep -q '^I: ' "$work/lintian.log" && fail "lintian reports notes"
 
 root="$work/root"
 dpkg-deb -x "$deb" "$root"
