@@ -7,6 +7,8 @@
 constexpr UINT UM_NETEVENT = 2201;
 // The socket service's events, to a session's own window.
 constexpr UINT UM_NETSOCKET = 2202;
+// A guest's own: the result the host has confirmed, to be recorded.
+constexpr UINT UM_NETRESULT = 2203;
 
 enum TNetEvent : WPARAM {
     // --- host ---

@@ -21,6 +21,7 @@ bool Over(std::chrono::steady_clock::time_point since, int millis)
 const TResponseTable<TNetGuest> TNetGuest::Responses{
     {UM_NETSOCKET, &TNetGuest::EvSocket},
     {WM_TIMER, &TNetGuest::EvTimer},
+    {UM_NETRESULT, &TNetGuest::EvResult},
 };
 
 TNetGuest::TNetGuest(TWindow* parent, TDispatcher* dispatcher, TWindow* notify)
@@ -37,11 +38,19 @@ TNetGuest::TNetGuest(TWindow* parent, TDispatcher* dispatcher, TWindow* notify)
             return std::make_unique<TRemoteSeat>(seat, nullptr);
         return inner ? inner(seat, kind, level) : nullptr;
     };
+    // Our rules find the end before the host's word on it comes; a result
+    // the host does not confirm is never recorded.
+    PreviousOnResult = Dispatcher->OnResult;
+    Dispatcher->OnResult = [this](const TGameResult& result) {
+        HeldResult = result;
+        ResultHeld = true;
+    };
 }
 
 TNetGuest::~TNetGuest()
 {
     Dispatcher->MakeSeat = PreviousMaker;
+    Dispatcher->OnResult = PreviousOnResult;
     Dispatcher->RemoveObserver(this);
     if (Dispatcher->Gate == this)
         Dispatcher->Gate = nullptr;
@@ -150,9 +159,10 @@ void TNetGuest::Read()
             return;
         }
         if (decoded.Result != NetFrame::TDecode::Complete || !Handle(decoded.Message)) {
-            // The host said something that cannot be: this connection ends,
-            // and a new one starts from what we hold.
-            Broken();
+            // The host said something that cannot be. The stream came whole
+            // through TLS, so a new connection would only hear it again: we
+            // can no longer follow its game.
+            Fault(Applied);
             return;
         }
         LastHeard = TClock::now();
@@ -262,6 +272,10 @@ bool TNetGuest::Apply(const TNetMessage& event)
         GameOver = true;
         ++Applied;
         Unanswered.clear();
+        // Recorded from a posted message: the winners dialog's loop must not
+        // run inside this read of the socket.
+        if (ResultHeld)
+            PostMessage(UM_NETRESULT);
         Notify(NetGameOver, 0);
         return true;
     }
@@ -298,6 +312,7 @@ bool TNetGuest::ApplyStart(const TNetMessage& start)
     OwnGiveUps = 0;
     Unanswered.clear();
     GameOver = false;
+    ResultHeld = false;
 
     Applying = true;
     Dispatcher->StartGame(plan);
@@ -334,6 +349,19 @@ void TNetGuest::SeatGaveUp(int /*seat*/)
         return;
     DigestSeen = true;
     DigestMatched = Dispatcher->Digest() == ExpectedDigest;
+}
+
+void TNetGuest::EvResult()
+{
+    if (!ResultHeld || !GameOver)
+        return;
+    ResultHeld = false;
+    // The game's level is the host's: its computer players set it, and the
+    // table ranks a result by it.
+    TGameResult result = HeldResult;
+    result.Level = StartEvent.Level;
+    if (PreviousOnResult)
+        PreviousOnResult(result);
 }
 
 void TNetGuest::SeatBlocked(int seat)

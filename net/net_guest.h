@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "platform/socket_service.h"
 #include "platform/window.h"
 #include "rules/game_observer.h"
+#include "rules/game_result.h"
 #include "rules/move_gate.h"
 #include "rules/seat_player.h"
 #include "rules/seat_players.h"
@@ -61,6 +63,7 @@ public:
 
     void EvSocket(int connection, TSocketEvent event);
     void EvTimer(WPARAM id);
+    void EvResult();
 
     // --- the gate: this machine's seats ---
     bool TakeChoice(const TSeatChoice& choice) override;
@@ -98,6 +101,11 @@ private:
     TDispatcher* Dispatcher;
     TWindow* NotifyWindow;
     TSeatMaker PreviousMaker;
+    // Who records a game's result here (the high-score table); called only
+    // once the host's end has confirmed what our rules worked out.
+    std::function<void(const TGameResult&)> PreviousOnResult;
+    TGameResult HeldResult;
+    bool ResultHeld = false;
     std::unique_ptr<TSocketService> Sockets;
     TInvitation Invitation;
     int SeatsWanted = 1;

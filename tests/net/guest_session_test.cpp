@@ -1,0 +1,245 @@
+// The guest session against a host of this process: a whole hosted game
+// between two turn controllers, each with its own folder and high-score
+// table; and a host spoken by hand, for what a guest does with a host at fault.
+
+#include <gtest/gtest.h>
+
+#include <QTimer>
+
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/high_score_table.h"
+#include "board/game_area.h"
+#include "board/game_messages.h"
+#include "board/seat_choice.h"
+#include "dialogs/control_ids.h"
+#include "dialogs/high_scores.h"
+#include "dialogs/winners.h"
+#include "net/frame_codec.h"
+#include "net/invitation.h"
+#include "net/net_events.h"
+#include "net/net_guest.h"
+#include "net/net_host.h"
+#include "platform/dialog.h"
+#include "platform/socket_service.h"
+#include "resources/templates/game_dialog_templates.h"
+#include "rules/dispatcher.h"
+#include "screen/work_zone.h"
+#include "tests/board/game_harness.h"
+#include "tests/support/high_score_file.h"
+
+namespace {
+
+// What the guest tells its window, for a failure's message.
+class TGuestWatcher : public TWindow {
+public:
+    TGuestWatcher() : TWindow(nullptr)
+    {
+        Responds(Responses);
+        Create();
+    }
+    void EvNet(WPARAM event, LPARAM detail) { Seen += " " + std::to_string(event) + ":" + std::to_string(detail); }
+    static const TResponseTable<TGuestWatcher> Responses;
+    std::string Seen;
+};
+
+const TResponseTable<TGuestWatcher> TGuestWatcher::Responses{{UM_NETEVENT, &TGuestWatcher::EvNet}};
+
+class GuestResult : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        RegisterGameDialogTemplates();
+        HostGame.Area->Rows = 5;
+        HostGame.Area->Columns = 7;
+        HostGame.Area->HumanPlayers = 2;
+        HostGame.Area->ComputerPlayers = 0;
+        HostGame.Dispatcher->Level = 3;
+        HostGame.Area->BuildBoard();
+        HostGame.Dispatcher->ResetPanel();
+        Host = std::make_unique<TNetHost>(HostGame.Zone, HostGame.Dispatcher, nullptr);
+        ASSERT_TRUE(Host->Listen(0));
+        ASSERT_TRUE(Host->SetRemoteSeats(1));
+        TInvitation link;
+        ASSERT_TRUE(ParseInvitation(Host->Link("127.0.0.1"), link));
+
+        // The guest's folder is the current one (made last): its table is
+        // one that any win enters.
+        ASSERT_TRUE(testsupport::WriteHighScores("Core", 0));
+        Guest = std::make_unique<TNetGuest>(GuestGame.Zone, GuestGame.Dispatcher, &Watcher);
+        Guest->PlayAs(TSeatKind::Person, 1);
+        ASSERT_TRUE(Guest->Join(link, 1));
+        ASSERT_TRUE(PumpUntil([&] { return Host->SeatsTaken() && Guest->Joined(); }));
+        GuestSeat = Guest->SeatMask() == 1 ? 1 : 2;
+
+        QObject::connect(&Driver, &QTimer::timeout, [this] { AnswerDialog(); });
+        Driver.start(10);
+    }
+    void TearDown() override
+    {
+        Driver.stop();
+        Guest.reset();
+        Host.reset();
+    }
+
+    void AnswerDialog()
+    {
+        TDialog* modal = TDialog::GetActiveModal();
+        if (!modal || !modal->GetHandle() || modal->GetHandle() == Answered)
+            return;
+        Answered = modal->GetHandle();
+        if (auto* winners = dynamic_cast<TWinners*>(modal)) {
+            // Asked only once the host's end has come and agreed.
+            AskedAfterTheHostsEnd = Guest->Finished();
+            AskedSeat = winners->Seat;
+            winners->SetDlgItemText(IDC_WINNERS_NAME, "Gus");
+            winners->PostMessage(WM_COMMAND, IDOK);
+        } else if (dynamic_cast<THighScores*>(modal)) {
+            TableShown = true;
+            modal->PostMessage(WM_COMMAND, IDOK);
+        }
+    }
+
+    bool PumpUntil(const std::function<bool()>& done, int millis = 5000)
+    {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(millis);
+        while (!done() && std::chrono::steady_clock::now() < until)
+            HostGame.PumpOnce();
+        return done();
+    }
+
+    // One step of the two people: the host's gives up by its bar when it is
+    // to move; the guest's chooses the first cell its rules take, once per turn.
+    void PlayStep()
+    {
+        TDispatcher* host = HostGame.Dispatcher;
+        if (host->Running && host->CurrentSeat.Value != GuestSeat && !host->Out[host->CurrentSeat.Value - 1])
+            host->GiveUpSeatToMove();
+        TDispatcher* guest = GuestGame.Dispatcher;
+        if (!guest->Running || guest->CurrentSeat.Value != GuestSeat || ChosenTurn == guest->Turn)
+            return;
+        for (int row = 1; row <= GuestGame.Area->Rows; ++row)
+            for (int column = 1; column <= GuestGame.Area->Columns; ++column)
+                if (guest->IsChoosable(GuestGame.Cell(column, row))) {
+                    ChosenTurn = guest->Turn;
+                    const TSeatChoice choice{guest->Turn, GuestSeat, column, row};
+                    guest->PostMessage(UM_CELLCHOSEN, choice.WParam(), choice.LParam());
+                    return;
+                }
+    }
+
+    TGameHarness HostGame;
+    TGameHarness GuestGame;
+    TGuestWatcher Watcher;
+    std::unique_ptr<TNetHost> Host;
+    std::unique_ptr<TNetGuest> Guest;
+    int GuestSeat = 0;
+    std::optional<uint32_t> ChosenTurn;
+    QTimer Driver;
+    HWND Answered = nullptr;
+    bool AskedAfterTheHostsEnd = false;
+    int AskedSeat = -1;
+    bool TableShown = false;
+};
+
+// The host's person gives up by its bar when it is to move, the guest's
+// person plays; whoever ends with the best score wins, a tie included, so the
+// guest's person is always among the winners.
+TEST_F(GuestResult, TheGuestsWinnerGoesIntoTheGuestsTableAtTheHostsLevelOnceTheHostsEndHasCome)
+{
+    ASSERT_TRUE(Host->StartGame());
+    ASSERT_TRUE(PumpUntil([&] {
+        PlayStep();
+        return TableShown;
+    }, 60000)) << "host running " << HostGame.Dispatcher->Running << ", guest running "
+               << GuestGame.Dispatcher->Running << ", guest over " << Guest->Finished()
+               << ", guest events" << Watcher.Seen << ", winners asked for seat " << AskedSeat;
+
+    EXPECT_TRUE(AskedAfterTheHostsEnd);
+    EXPECT_EQ(AskedSeat, GuestSeat - 1);
+    HighScoreTable table;
+    ASSERT_TRUE(table.Read(TLumoApplic::HighScoreFile));
+    EXPECT_EQ(table.Record[0].Name(), "Gus");
+    EXPECT_EQ(table.Record[0].Level(), 3) << "the host's level, not the guest's own";
+    EXPECT_EQ(table.Record[1].Name(), "Core");
+}
+
+constexpr UINT UM_TESTSOCKET = WM_USER + 61;
+
+// A host spoken by hand: it welcomes every guest, then says what the test
+// gives it.
+class TScriptedHost : public TWindow {
+public:
+    explicit TScriptedHost(std::string afterWelcome) : TWindow(nullptr), AfterWelcome(std::move(afterWelcome))
+    {
+        Responds(Responses);
+        Create();
+        Sockets = std::make_unique<TSocketService>(GetHandle(), UM_TESTSOCKET);
+        Key = TSocketService::NewKey();
+        Sockets->Listen(0, Key);
+    }
+    ~TScriptedHost() override { Sockets.reset(); }
+
+    void EvSocket(int connection, TSocketEvent event)
+    {
+        if (event == SocketSecured)
+            ++Connections;
+        if (event != SocketData)
+            return;
+        Sockets->Receive(connection);
+        TNetMessage welcome;
+        welcome.Type = TNetMessageType::Welcome;
+        welcome.Token = 7;
+        welcome.SeatMask = 2;
+        Sockets->Send(connection, NetFrame::EncodeFrame(welcome) + AfterWelcome);
+    }
+    TInvitation Link() const
+    {
+        TInvitation link;
+        link.Host = "127.0.0.1";
+        link.Port = Sockets->ListeningPort();
+        link.Secret = Key;
+        return link;
+    }
+
+    static const TResponseTable<TScriptedHost> Responses;
+    std::unique_ptr<TSocketService> Sockets;
+    TSocketKey Key{};
+    std::string AfterWelcome;
+    int Connections = 0;
+};
+
+const TResponseTable<TScriptedHost> TScriptedHost::Responses{{UM_TESTSOCKET, &TScriptedHost::EvSocket}};
+
+// A frame from the host that cannot be read, or that a host never says, ends
+// the guest's part with a message; connecting again would only hear it again.
+TEST(GuestFaults, AHostsFrameAtFaultEndsTheGuestsPartOnceInsteadOfReconnectingForEver)
+{
+    TNetMessage move;
+    move.Type = TNetMessageType::Move;
+    move.Seat = 1, move.Column = 1, move.Row = 1;
+    std::string badSeat = NetFrame::EncodeFrame(move);
+    badSeat[8] = 9;   // the seat, after length (2), version, type and turn (4)
+    TNetMessage hello;
+    hello.Type = TNetMessageType::Hello;
+    hello.Seats = 1;
+    struct Case { const char* Name; std::string Bytes; };
+    for (const Case& c : {Case{"a seat out of range", badSeat}, Case{"a guest's hello", NetFrame::EncodeFrame(hello)}}) {
+        TGameHarness game;
+        TScriptedHost host(c.Bytes);
+        TGuestWatcher watcher;
+        TNetGuest guest(game.Zone, game.Dispatcher, &watcher);
+        ASSERT_TRUE(guest.Join(host.Link(), 1)) << c.Name;
+        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(1500);
+        while (std::chrono::steady_clock::now() < until)
+            game.PumpOnce();
+        EXPECT_EQ(host.Connections, 1) << c.Name;
+        EXPECT_NE(watcher.Seen.find(" " + std::to_string(NetDigestMismatch) + ":"), std::string::npos)
+            << c.Name << ":" << watcher.Seen;
+    }
+}
+
+}  // namespace
