@@ -11,7 +11,9 @@
 #include <vector>
 
 #include "platform/decorated_frame.h"
+#include "platform/first_frame.h"
 #include "platform/layer_start.h"
+#include "platform/sound.h"
 #include "platform/window.h"
 
 class TApplicationImpl {
@@ -152,6 +154,8 @@ int TApplication::Run()
     main->Show(nCmdShow);
     if (Impl->QuitAsked || !main->IsWindow())
         return Impl->ExitCode;
+    // Sound is loaded only once the player sees the game, never before.
+    CallAfterFirstFrame(main->GetWidget(), &PrepareSoundDevice);
     Impl->Running = true;
     const int code = QApplication::exec();
     Impl->Running = false;

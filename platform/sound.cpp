@@ -100,4 +100,10 @@ bool IsSoundPlaying()
 
 void CloseSoundDevice() { TSoundDevice::Instance().Close(); }
 
+void PrepareSoundDevice()
+{
+    if (!IsRecordingSoundSinkInstalled())
+        TSoundDevice::Instance().Prepare();
+}
+
 void SetSoundCallHook(std::function<void(const TSoundCall&)> hook) { CallHook() = std::move(hook); }

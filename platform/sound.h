@@ -31,7 +31,14 @@ bool IsSoundPlaying();
 
 // Stops any sound and releases the audio device; the next sndPlaySound opens
 // it again. At exit the device closes itself when the program's statics go.
+// (Between sounds the device releases itself after a short silence.)
 void CloseSoundDevice();
+
+// Loads the sound library in the background and returns at once, so that the
+// first sound does not wait for it. The layer calls it once the main window's
+// first frame is on screen; nothing of sound is loaded before. Does nothing
+// while the recording sink is installed.
+void PrepareSoundDevice();
 
 // One call of sndPlaySound, told to the hook below once it has returned.
 struct TSoundCall {

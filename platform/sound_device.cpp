@@ -1,19 +1,13 @@
 #include "platform/sound_device.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstring>
-#include <optional>
-#include <thread>
-
-#include <SDL.h>
-#include <alsa/asoundlib.h>
 
 #include "platform/sound.h"
+#include "platform/sound_library.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
 
 // The device plays in the one format we ask of SDL (the game's own: 8-bit
@@ -26,37 +20,19 @@ constexpr std::uint8_t Silence = 0x80;
 // A device that stalls must not hold the game for ever: this long past a
 // synchronous sound's end, the sound is stopped and the call returns.
 constexpr milliseconds StallMargin(2000);
+// A sound that finds the library not yet loaded (a sound before the first
+// frame, or a program without windows) waits this long for it and the stream:
+// loading takes a few milliseconds, more on a busy machine.
+constexpr milliseconds FirstOpen(2000);
 // While a synchronous sound plays, the device is looked at this often, so a
 // sound server that goes away ends the wait at once instead of after the sound.
 constexpr milliseconds LossCheck(20);
 
-// The wave's samples in the device's format.
-std::optional<std::vector<std::uint8_t>> DeviceSamples(const TWave& wave)
-{
-    SDL_AudioFormat format = wave.Bits == 8 ? AUDIO_U8 : AUDIO_S16LSB;
-    std::vector<std::uint8_t> samples(wave.Samples, wave.Samples + wave.Bytes);
-    SDL_AudioCVT convert;
-    int needed = SDL_BuildAudioCVT(&convert, format, static_cast<Uint8>(wave.Channels), static_cast<int>(wave.Rate),
-                                   DeviceFormat, 1, DeviceRate);
-    if (needed < 0)
-        return std::nullopt;
-    if (needed == 0 || samples.empty())
-        return samples;
-    samples.resize(samples.size() * static_cast<std::size_t>(convert.len_mult));
-    convert.buf = samples.data();
-    convert.len = static_cast<int>(wave.Bytes);
-    if (SDL_ConvertAudio(&convert) != 0)
-        return std::nullopt;
-    samples.resize(static_cast<std::size_t>(convert.len_cvt));
-    return samples;
-}
-
-// ALSA reports a missing sound card on standard error, line after line, when
-// SDL looks for a device on a machine without one; the game says nothing
-// about sound to the player, and without a device it simply plays silently.
-void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+bool InDeviceFormat(const TWave& wave) { return wave.Bits == 8 && wave.Channels == 1 && wave.Rate == DeviceRate; }
 
 }  // namespace
+
+TSoundDevice::TSoundDevice(const char* library) : Library(library ? library : TSoundLibrary::DefaultName) {}
 
 TSoundDevice::~TSoundDevice() { Close(); }
 
@@ -66,34 +42,137 @@ TSoundDevice& TSoundDevice::Instance()
     return device;
 }
 
+// The wave's samples in the device's format. The game's own waves are in it
+// already; any other goes through SDL's converter, which needs the library
+// here and now.
+std::optional<std::vector<std::uint8_t>> TSoundDevice::DeviceSamples(const TWave& wave)
+{
+    std::vector<std::uint8_t> samples(wave.Samples, wave.Samples + wave.Bytes);
+    if (InDeviceFormat(wave) || samples.empty())
+        return samples;
+    const TSoundLibrary* sdl = TSoundLibrary::Load(Library);
+    if (!sdl)
+        return std::nullopt;
+    SDL_AudioFormat format = wave.Bits == 8 ? AUDIO_U8 : AUDIO_S16LSB;
+    SDL_AudioCVT convert;
+    int needed = sdl->BuildAudioCVT(&convert, format, static_cast<Uint8>(wave.Channels), static_cast<int>(wave.Rate),
+                                    DeviceFormat, 1, DeviceRate);
+    if (needed < 0)
+        return std::nullopt;
+    if (needed == 0)
+        return samples;
+    samples.resize(samples.size() * static_cast<std::size_t>(convert.len_mult));
+    convert.buf = samples.data();
+    convert.len = static_cast<int>(wave.Bytes);
+    if (sdl->ConvertAudio(&convert) != 0)
+        return std::nullopt;
+    samples.resize(static_cast<std::size_t>(convert.len_cvt));
+    return samples;
+}
+
 void TSoundDevice::Feed(void* self, std::uint8_t* stream, int length)
 {
     auto* device = static_cast<TSoundDevice*>(self);
     std::lock_guard guard(device->Lock);
     std::size_t want = static_cast<std::size_t>(length), copied = 0;
-    if (device->Active) {
+    // A stream being closed gets silence: a sound asked for meanwhile starts
+    // whole on the next one.
+    if (device->Active && device->State != TState::Closing) {
         copied = std::min(want, device->Samples.size() - device->Position);
         if (copied > 0)
             std::memcpy(stream, device->Samples.data() + device->Position, copied);
         device->Position += copied;
         if (device->Position == device->Samples.size()) {
             device->Active = false;
-            device->Ended.notify_all();
+            device->Quiet = Clock::now();
+            device->Changed.notify_all();
         }
     }
     std::memset(stream + copied, Silence, want - copied);
 }
 
-bool TSoundDevice::Open()
+void TSoundDevice::StartKeeper()
 {
-    if (Tried)
-        return Id != 0;
-    Tried = true;
+    if (!Keeper.joinable())
+        Keeper = std::thread(&TSoundDevice::Keep, this);
+}
+
+// The keeper thread: everything that may take SDL a while (loading the
+// library, opening the stream, closing it, which plays out two buffers) is
+// done here, so the game's thread never waits for more than a sound's bound.
+// Between those it sleeps, without a timer while the stream is closed.
+void TSoundDevice::Keep()
+{
+    std::unique_lock lock(Lock);
+    for (;;) {
+        if (Quitting) {
+            if (State == TState::Open) {
+                State = TState::Closing;
+                lock.unlock();
+                CloseStream();
+                lock.lock();
+            }
+            return;
+        }
+        if (State == TState::Open && (Lost || (!Active && Clock::now() >= Quiet + Release))) {
+            const bool lost = Lost;
+            State = TState::Closing;
+            lock.unlock();
+            CloseStream();
+            lock.lock();
+            // A lost server is not asked again in this run.
+            State = lost ? TState::Failed : TState::Closed;
+            Lost = false;
+            Changed.notify_all();
+            continue;
+        }
+        if (State == TState::Closed && !Sdl && (LoadWanted || OpenWanted)) {
+            lock.unlock();
+            const TSoundLibrary* sdl = TSoundLibrary::Load(Library);
+            lock.lock();
+            Sdl = sdl;
+            LoadWanted = false;
+            if (!Sdl) {
+                // Without the library the game is silent, as without a sound card.
+                State = TState::Failed;
+                OpenWanted = Active = false;
+                Changed.notify_all();
+            }
+            continue;
+        }
+        if (State == TState::Closed && OpenWanted) {
+            State = TState::Opening;
+            lock.unlock();
+            const bool opened = OpenStream();
+            lock.lock();
+            State = opened ? TState::Open : TState::Failed;
+            OpenWanted = false;
+            Quiet = Clock::now();
+            if (!opened)
+                Active = false;
+            Changed.notify_all();
+            if (!opened) {
+                // Told before SDL is shut down again: its ALSA back end takes
+                // up to a tenth of a second to stop watching for devices.
+                lock.unlock();
+                Sdl->QuitSubSystem(SDL_INIT_AUDIO);
+                lock.lock();
+            }
+            continue;
+        }
+        if (State == TState::Open && !Active)
+            Changed.wait_until(lock, Quiet + Release);
+        else
+            Changed.wait(lock);
+    }
+}
+
+bool TSoundDevice::OpenStream()
+{
     // SDL would otherwise take SIGINT and SIGTERM from the program.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Quorvane");
-    snd_lib_error_set_handler(&IgnoreAlsaError);
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+    Sdl->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    Sdl->SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Quorvane");
+    if (Sdl->InitSubSystem(SDL_INIT_AUDIO) != 0)
         return false;
     SDL_AudioSpec want{};
     want.freq = DeviceRate;
@@ -102,44 +181,82 @@ bool TSoundDevice::Open()
     want.samples = 512;  // about 23 ms: short enough that a sound starts when asked
     want.callback = &TSoundDevice::Feed;
     want.userdata = this;
-    Id = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
-    if (Id == 0) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    Id = Sdl->OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
+    if (Id == 0)
         return false;
-    }
-    SDL_PauseAudioDevice(Id, 0);
+    Sdl->PauseAudioDevice(Id, 0);
     return true;
 }
 
-// SDL marks a device stopped when its sound server or hardware has gone away;
-// it then goes on calling Feed on its own clock, playing to nowhere.
-bool TSoundDevice::IsLost() const { return Id != 0 && SDL_GetAudioDeviceStatus(Id) == SDL_AUDIO_STOPPED; }
-
 void TSoundDevice::CloseStream()
 {
-    if (Id != 0) {
-        SDL_CloseAudioDevice(Id);  // waits for the audio thread to finish
-        Id = 0;
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    Sdl->CloseAudioDevice(Id);  // waits for the audio thread to finish
+    Id = 0;
+    // Closed, but still initialised, SDL's ALSA back end would go on looking
+    // for new devices ten times a second.
+    Sdl->QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+// SDL marks a device stopped when its sound server or hardware has gone away;
+// it then goes on calling Feed on its own clock, playing to nowhere. Looked at
+// only while the stream is open, which the keeper changes under the lock.
+bool TSoundDevice::CheckLost()
+{
+    if (State == TState::Open && !Lost && Sdl->GetAudioDeviceStatus(Id) == SDL_AUDIO_STOPPED) {
+        Lost = true;
+        Active = false;
+        Changed.notify_all();
     }
-    std::lock_guard guard(Lock);
-    Active = false;
-    Samples.clear();
-    Position = 0;
-    Ended.notify_all();
+    return Lost;
 }
 
 void TSoundDevice::Close()
 {
-    CloseStream();
-    Tried = false;
+    std::unique_lock lock(Lock);
+    if (Keeper.joinable()) {
+        Quitting = true;
+        Changed.notify_all();
+        lock.unlock();
+        Keeper.join();
+        lock.lock();
+        Quitting = false;
+    }
+    State = TState::Closed;
+    LoadWanted = OpenWanted = Lost = Active = false;
+    Samples.clear();
+    Position = 0;
+    Changed.notify_all();
+}
+
+void TSoundDevice::Prepare()
+{
+    std::lock_guard guard(Lock);
+    if (Sdl || State == TState::Failed)
+        return;
+    StartKeeper();
+    LoadWanted = true;
+    Changed.notify_all();
+}
+
+bool TSoundDevice::IsOpen()
+{
+    std::lock_guard guard(Lock);
+    return State == TState::Opening || State == TState::Open || State == TState::Closing;
+}
+
+void TSoundDevice::SetIdleRelease(milliseconds silence)
+{
+    std::lock_guard guard(Lock);
+    Release = silence;
+    Changed.notify_all();
 }
 
 void TSoundDevice::Stop()
 {
     std::lock_guard guard(Lock);
     Active = false;
-    Ended.notify_all();
+    Quiet = Clock::now();
+    Changed.notify_all();
 }
 
 bool TSoundDevice::IsPlaying()
@@ -150,15 +267,12 @@ bool TSoundDevice::IsPlaying()
 
 int TSoundDevice::Play(const TWave& wave, unsigned flags)
 {
-    // Without a device nothing plays and nobody waits, as without a sound card.
-    if (!Open())
-        return 0;
-    if (IsLost()) {
-        CloseStream();  // Tried stays: a lost server is not asked again in this run
-        return 0;
-    }
+    const Clock::time_point called = Clock::now();
     {
+        // Without a device nothing plays and nobody waits, as without a sound card.
         std::lock_guard guard(Lock);
+        if (State == TState::Failed || CheckLost())
+            return 0;
         if ((flags & SND_NOSTOP) && Active)
             return 0;
     }
@@ -166,18 +280,38 @@ int TSoundDevice::Play(const TWave& wave, unsigned flags)
     if (!samples)
         return 0;
 
-    const Clock::time_point start = Clock::now();
     const unsigned lengthMs = wave.DurationMs();
     std::uint64_t mine;
+    bool ready;
     {
-        std::lock_guard guard(Lock);
+        std::unique_lock lock(Lock);
         Samples = std::move(*samples);
         Position = 0;
         Active = !Samples.empty();
         mine = ++Serial;
+        if (State != TState::Open) {
+            // The stream starts with this sound in it, from its first sample.
+            StartKeeper();
+            OpenWanted = true;
+            Changed.notify_all();
+            Changed.wait_until(lock, called + (Sdl ? OpenBound : FirstOpen),
+                               [&] { return State == TState::Open || State == TState::Failed; });
+        }
+        if (State == TState::Failed) {
+            Active = false;
+            return 0;
+        }
+        ready = State == TState::Open;
     }
     if (flags & SND_ASYNC)
         return 1;
+    const Clock::time_point start = Clock::now();
+    if (!ready) {
+        // A device still coming up past the bound plays the sound when it is
+        // there; the game goes on at the pace of the sound all the same.
+        std::this_thread::sleep_until(start + milliseconds(lengthMs));
+        return 1;
+    }
     if (!WaitForEnd(mine, lengthMs))
         return 0;
     // The last samples were handed to the device; they are heard a buffer later.
@@ -186,25 +320,22 @@ int TSoundDevice::Play(const TWave& wave, unsigned flags)
 }
 
 // Waits until the audio thread has taken the last sample of sound serial (or
-// another sound replaced it). False when the device was lost meanwhile: then
-// it is closed and the sound counts as not played.
+// another sound replaced it). False when the device was lost meanwhile: the
+// keeper then closes it and the sound counts as not played.
 bool TSoundDevice::WaitForEnd(std::uint64_t serial, unsigned lengthMs)
 {
     const Clock::time_point deadline = Clock::now() + milliseconds(lengthMs) + StallMargin;
     std::unique_lock lock(Lock);
     auto done = [&] { return !Active || Serial != serial; };
-    while (!Ended.wait_until(lock, std::min(deadline, Clock::now() + LossCheck), done)) {
+    while (!Changed.wait_until(lock, std::min(deadline, Clock::now() + LossCheck), done)) {
         if (Clock::now() >= deadline) {
             Active = false;
+            Quiet = Clock::now();
+            Changed.notify_all();
             return true;
         }
-        lock.unlock();
-        const bool lost = IsLost();
-        if (lost)
-            CloseStream();
-        lock.lock();
-        if (lost)
+        if (CheckLost())
             return false;
     }
-    return true;
+    return !Lost;
 }

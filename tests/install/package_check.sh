@@ -26,7 +26,7 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Version)" = "$version" ] || fail "package version $(field Version), expected $version"
 [ "$(field Section)" = games ] || fail "section $(field Section)"
 depends=$(field Depends)
-for dependency in fonts-dejavu-core fonts-vlgothic 'libqt6widgets6 (>=' 'libsdl2-2.0-0 (>=' 'libc6 (>='; do
+for dependency in fonts-dejavu-core fonts-vlgothic 'libqt6widgets6 (>=' 'libsdl2-2.0-0 (>=' 'libasound2 (>=' 'libc6 (>='; do
     case $depends in *"$dependency"*) ;; *) fail "Depends lacks $dependency: $depends" ;; esac
 done
 [ -n "$(field Description)" ] || fail "no description"

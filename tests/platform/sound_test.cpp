@@ -1,6 +1,8 @@
 #include "platform/resources.h"
 #include "platform/sound.h"
+#include "platform/sound_device.h"
 #include "platform/sound_sink.h"
+#include "platform/wave_parser.h"
 
 #include <gtest/gtest.h>
 
@@ -353,6 +355,89 @@ TEST_F(SoundDeviceTest, WithoutAnAudioDeviceNothingPlaysAndTheCallReturnsAtOnce)
     EXPECT_LT(spent.count(), 1000);
     EXPECT_EQ(Play(wave, SND_ASYNC), 0);
     EXPECT_FALSE(IsSoundPlaying());
+}
+
+// --- the device between sounds: released after a silence, opened again at the next ---
+
+// Whether SDL's audio thread (named "SDLAudioP<n>" for playback) runs in this
+// process: it wakes every buffer for as long as the stream is open.
+bool AudioThreadRuns()
+{
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        std::ifstream comm(task.path() / "comm");
+        std::string name;
+        if (std::getline(comm, name) && name.rfind("SDLAudio", 0) == 0)
+            return true;
+    }
+    return false;
+}
+
+// Whether condition comes true within limit, looked at every 10 ms.
+template <class F>
+bool Within(milliseconds limit, F&& condition)
+{
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (!condition() && std::chrono::steady_clock::now() < end)
+        std::this_thread::sleep_for(milliseconds(10));
+    return condition();
+}
+
+TEST_F(SoundDeviceTest, AfterASilenceTheStreamIsReleasedAndTheNextSoundOpensItAgain)
+{
+    TSoundDevice device;
+    device.Prepare();  // the library only: nothing runs until a sound
+    std::this_thread::sleep_for(milliseconds(100));
+    EXPECT_FALSE(device.IsOpen());
+    EXPECT_FALSE(AudioThreadRuns());
+
+    device.SetIdleRelease(milliseconds(300));
+    Bytes bytes = Wave(100);
+    const TWave wave = *ParseWave(bytes.data(), bytes.size());
+    for (int round = 0; round < 2; ++round) {
+        milliseconds spent = Timed([&] { EXPECT_EQ(device.Play(wave, SND_SYNC), 1) << round; });
+        EXPECT_GE(spent.count(), 100) << round;
+        EXPECT_LT(spent.count(), 100 + 1000) << round;
+        EXPECT_TRUE(device.IsOpen()) << round;
+        // A busy machine may hold the opening past the sound's bound: the
+        // thread then comes a little after the call.
+        EXPECT_TRUE(Within(milliseconds(2000), AudioThreadRuns)) << round;
+        ASSERT_TRUE(Within(milliseconds(3000), [&] { return !device.IsOpen(); })) << round;
+        EXPECT_FALSE(AudioThreadRuns()) << round;
+    }
+}
+
+TEST_F(SoundDeviceTest, SoundsAskedForWhileTheStreamIsBeingReleasedPlayWhole)
+{
+    // Released the moment each sound ends, so every next sound meets a stream
+    // that is closing (SDL plays out two buffers first) or closed.
+    TSoundDevice device;
+    device.SetIdleRelease(milliseconds(0));
+    Bytes bytes = Wave(120);
+    const TWave wave = *ParseWave(bytes.data(), bytes.size());
+    for (int i = 0; i < 4; ++i) {
+        milliseconds spent = Timed([&] { EXPECT_EQ(device.Play(wave, SND_SYNC), 1) << i; });
+        EXPECT_GE(spent.count(), 120) << i;
+        EXPECT_LT(spent.count(), 120 + 1000) << i;
+    }
+    EXPECT_EQ(device.Play(wave, SND_ASYNC), 1);
+    EXPECT_TRUE(device.IsPlaying());
+    EXPECT_TRUE(Within(milliseconds(3000), [&] { return !device.IsOpen(); }));
+    EXPECT_FALSE(device.IsPlaying());
+}
+
+TEST_F(SoundDeviceTest, WithoutTheSoundLibraryTheGameIsSilentAndNothingWaits)
+{
+    TSoundDevice device("libquorvane-no-such-sound-library.so.0");
+    device.Prepare();
+    Bytes bytes = Wave(2000);
+    const TWave wave = *ParseWave(bytes.data(), bytes.size());
+    milliseconds spent = Timed([&] { EXPECT_EQ(device.Play(wave, SND_SYNC), 0); });
+    EXPECT_LT(spent.count(), 1000);
+    EXPECT_EQ(device.Play(wave, SND_ASYNC), 0);
+    Bytes stereo = Wave(200, 2, 44100, 16);  // would need the library to convert
+    EXPECT_EQ(device.Play(*ParseWave(stereo.data(), stereo.size()), SND_SYNC), 0);
+    EXPECT_FALSE(device.IsPlaying());
+    EXPECT_FALSE(device.IsOpen());
 }
 
 }  // namespace
