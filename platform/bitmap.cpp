@@ -3,6 +3,7 @@
 #include <QImage>
 
 #include "platform/dc.h"
+#include "platform/picture_decode.h"
 #include "platform/pixel_ratio.h"
 #include "platform/resources.h"
 
@@ -10,13 +11,23 @@
 namespace {
 
 // Every surface of the layer: RGB32 with the alpha byte at 0xff, so that AND
-// and OR of two pixels is again an opaque pixel.
+// and OR of two pixels is again an opaque pixel. Decoders nearly always give
+// that already, so the pixels are looked at before any is written: writing
+// to the decoder's shared image would copy it first.
 QImage Opaque(const QImage& source)
 {
     QImage image = source.convertToFormat(QImage::Format_RGB32);
-    for (int y = 0; y < image.height(); ++y) {
+    const int width = image.width(), height = image.height();
+    auto opaqueRow = [&](int y) {
+        const auto* line = reinterpret_cast<const quint32*>(image.constScanLine(y));
+        return std::all_of(line, line + width, [](quint32 p) { return (p & 0xff000000u) == 0xff000000u; });
+    };
+    int y = 0;
+    while (y < height && opaqueRow(y))
+        ++y;
+    for (; y < height; ++y) {
         auto* line = reinterpret_cast<quint32*>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x)
+        for (int x = 0; x < width; ++x)
             line[x] |= 0xff000000u;
     }
     return image;
@@ -24,9 +35,7 @@ QImage Opaque(const QImage& source)
 
 QImage Decode(const void* data, std::size_t size)
 {
-    QImage image;
-    if (data && size > 0)
-        image.loadFromData(static_cast<const uchar*>(data), static_cast<int>(size));
+    QImage image = DecodePicture(data, size);
     return image.isNull() ? QImage() : Opaque(image);
 }
 

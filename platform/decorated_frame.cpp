@@ -13,6 +13,7 @@
 #include "platform/layer_start.h"
 #include "platform/menu.h"
 #include "platform/menu_impl.h"
+#include "platform/picture_decode.h"
 #include "platform/resources.h"
 #include "platform/system_metrics.h"
 #include "platform/window_impl.h"
@@ -94,14 +95,14 @@ bool TDecoratedFrame::SetIcon(TModule* module, const char* iconName)
     const TResource res = FindResource(iconName);
     if (!res)
         return false;
-    QImage image;
-    if (!image.loadFromData(static_cast<const uchar*>(res.Data), static_cast<int>(res.Size)))
+    const QImage image = DecodePicture(res.Data, res.Size);
+    if (image.isNull())
         return false;
     QIcon icon(QPixmap::fromImage(image));
     // The 2x picture too, for the window manager and the task bar to pick from.
     const TResource twin = FindTwiceResource(iconName);
-    QImage twice;
-    if (twin && twice.loadFromData(static_cast<const uchar*>(twin.Data), static_cast<int>(twin.Size)))
+    const QImage twice = twin ? DecodePicture(twin.Data, twin.Size) : QImage();
+    if (!twice.isNull())
         icon.addPixmap(QPixmap::fromImage(twice));
     if (QWidget* w = GetWidget())
         w->setWindowIcon(icon);

@@ -13,6 +13,7 @@
 #include "platform/message_box.h"
 #include "platform/message_queue.h"
 #include "platform/module.h"
+#include "platform/picture_decode.h"
 #include "platform/pixel_ratio.h"
 #include "platform/resources.h"
 #include "platform/utf8_text.h"
@@ -39,7 +40,7 @@ std::optional<QCursor> LoadCursor(const char* name)
             image.loadFromData(bytes, static_cast<int>(res.Size), "ICO");
     }
     if (image.isNull())
-        image.loadFromData(bytes, static_cast<int>(res.Size));
+        image = DecodePicture(bytes, res.Size);
     if (image.isNull())
         return std::nullopt;
     // On a screen of twice the density the 2x picture, when the program has one
@@ -47,9 +48,8 @@ std::optional<QCursor> LoadCursor(const char* name)
     QPixmap pixmap = QPixmap::fromImage(image);
     if (ScreenPixelRatio() == 2) {
         if (const TResource twin = FindTwiceResource(name)) {
-            QImage twice;
-            if (twice.loadFromData(static_cast<const uchar*>(twin.Data), static_cast<int>(twin.Size)) &&
-                twice.size() == image.size() * 2) {
+            const QImage twice = DecodePicture(twin.Data, twin.Size);
+            if (!twice.isNull() && twice.size() == image.size() * 2) {
                 pixmap = QPixmap::fromImage(twice);
                 pixmap.setDevicePixelRatio(2);
             }
