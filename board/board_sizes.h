@@ -13,7 +13,7 @@ inline constexpr TBoardSize BoardSizes[] = {
     {5, 7, 0, 0}, {7, 9, 0, 0}, {9, 11, 0, 0}, {11, 15, 800, 600}, {15, 19, 1024, 768},
 };
 
-// The largest board, which the back buffer and the computer player's tables hold.
+// The largest board, which the computer player's tables and the panel hold.
 inline constexpr int MaxRows = [] {
     int rows = 0;
     for (const TBoardSize& size : BoardSizes)

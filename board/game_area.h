@@ -28,8 +28,8 @@ public:
     explicit TGameArea(TWorkZone* parent);
 
     // --- board half (board/game_area_board.cpp) ---
-    // SetupWindow makes BackBuffer (760 x 600, BackBufferBitmap) and builds the
-    // first board; the destructor frees the board, Pictures, BackBuffer and
+    // SetupWindow makes BackBuffer and builds the first board, which gives it
+    // a bitmap of its size (BackBufferBitmap); the destructor frees the board, Pictures, BackBuffer and
     // BackBufferBitmap.
     ~TGameArea() override;
     void SetupWindow() override;
@@ -95,13 +95,16 @@ public:
     TResource SoundSet;           // IDWAV_LUMOSET
     TResource SoundDel;           // IDWAV_LUMODEL
     TResource SoundOwnerSet;      // IDWAV_LUMOOWNERSET
-    TMemoryDC* BackBuffer;        // 760 x 600, the largest board
+    TMemoryDC* BackBuffer;        // the board's pixels, Columns x Rows cells
     int32_t HumanPlayers;
     int32_t ComputerPlayers;
     TDispatcher* Dispatcher;      // stored by the turn controller's constructor
     int32_t CurrentPlayer;        // seat for a person, minus the seat for a computer player
 
-    // The 760 x 600 bitmap selected into BackBuffer; owned with it.
+    // The bitmap selected into BackBuffer, of the board's size (made again by
+    // BuildBoard when the size changes); owned with it. The largest board's
+    // would be 1.8 MB, eight times the opening board's, all of it written at
+    // start-up.
     TBitmap* BackBufferBitmap;
 
     // The board of Rows x Columns cells; FirstCell and FirstPos are its own.

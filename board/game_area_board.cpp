@@ -1,18 +1,11 @@
 #include "board/game_area.h"
 
 #include "board/board.h"
-#include "board/board_sizes.h"
 #include "board/cell_pos.h"
 #include "board/cell_size.h"
 #include "board/lumo_cell.h"
 #include "platform/bitmap.h"
 #include "platform/memory_dc.h"
-
-namespace {
-// The back buffer holds the largest board.
-constexpr int BackBufferWidth = MaxColumns * CellSize;
-constexpr int BackBufferHeight = MaxRows * CellSize;
-}  // namespace
 
 TGameArea::~TGameArea()
 {
@@ -25,9 +18,7 @@ TGameArea::~TGameArea()
 void TGameArea::SetupWindow()
 {
     TWindow::SetupWindow();
-    BackBufferBitmap = new TBitmap(BackBufferWidth, BackBufferHeight);
     BackBuffer = new TMemoryDC;
-    BackBuffer->SelectObject(*BackBufferBitmap);
     BuildBoard();
 }
 
@@ -56,6 +47,15 @@ void TGameArea::BuildBoard()
     MoveWindow(0, 0, Columns * CellSize + 6, Rows * CellSize + 6);
 
     FreeBoard();
+    // Every cell is drawn again below, on a back buffer of the board's size.
+    const int backWidth = Columns * CellSize, backHeight = Rows * CellSize;
+    if (BackBuffer && (!BackBufferBitmap || BackBufferBitmap->Width() != backWidth ||
+                       BackBufferBitmap->Height() != backHeight)) {
+        BackBuffer->RestoreBitmap();
+        delete BackBufferBitmap;
+        BackBufferBitmap = new TBitmap(backWidth, backHeight);
+        BackBuffer->SelectObject(*BackBufferBitmap);
+    }
     Board = new TBoard(Rows, Columns);
     FirstCell = Board->FirstCell();
     FirstPos = Board->FirstPos();

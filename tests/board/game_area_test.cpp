@@ -7,7 +7,9 @@
 #include "board/cell_pos.h"
 #include "board/game_area.h"
 #include "board/lumo_cell.h"
+#include "platform/bitmap.h"
 #include "platform/decorated_frame.h"
+#include "platform/memory_dc.h"
 #include "platform/sound_sink.h"
 #include "tests/board/board_fixture.h"
 #include "tests/board/game_harness.h"
@@ -191,6 +193,22 @@ TEST_F(GameAreaBoard, LargestBoardFillsTheBackBufferAndSizesTheWindows)
     EXPECT_EQ(game.Frame->GetWindowRect().Width(), 880 + 16);
     EXPECT_EQ(game.Area->PosAt(19, 15)->Right, 760);
     EXPECT_EQ(game.Area->PosAt(19, 15)->Bottom, 600);
+}
+
+TEST_F(GameAreaBoard, BackBufferFollowsTheBoardInUseAndHoldsEveryCell)
+{
+    // Smallest, largest, smallest again: each board's far corner cell is
+    // drawn in the back buffer like its first one (both plain cells).
+    for (auto [rows, columns] : {std::pair{5, 7}, {15, 19}, {5, 7}}) {
+        Build(rows, columns);
+        const TBitmap& back = *game.Area->BackBufferBitmap;
+        EXPECT_EQ(back.Width(), columns * 40) << rows;
+        EXPECT_EQ(back.Height(), rows * 40) << rows;
+        const TCellPos* last = game.Area->PosAt(columns, rows);
+        const COLORREF corner = game.Area->BackBuffer->GetPixel(last->Left + 20, last->Top + 20);
+        EXPECT_NE(corner, CLR_INVALID) << rows;
+        EXPECT_EQ(corner, game.Area->BackBuffer->GetPixel(20, 20)) << rows;
+    }
 }
 
 }  // namespace

@@ -81,7 +81,7 @@ TEST_F(At2xTest, SheetsBackBuffersAndTheWindowImageAreHeldAtTwiceThePixels)
     EXPECT_EQ(Area().Pictures->Image().convertToFormat(QImage::Format_RGB32), Board);
     EXPECT_EQ(Panel().Pictures->Image().convertToFormat(QImage::Format_RGB32), PanelArt);
     EXPECT_EQ(Area().BackBufferBitmap->Ratio(), 2);
-    EXPECT_EQ(BoardBack().size(), QSize(2 * 760, 2 * 600));
+    EXPECT_EQ(BoardBack().size(), QSize(2 * (Area().Attr.W - 6), 2 * (Area().Attr.H - 6)));
     EXPECT_EQ(Panel().BackBuffer->GetBitmap()->Ratio(), 2);
     // The window's own image, which the game draws on through a client DC.
     TClientDC window(Area());
