@@ -33,24 +33,10 @@ shot() { import -window root "$out/$phase-$1.png"; }
 
 # --- the sound server ---
 
-# A private server: its own runtime, state and settings folders and socket,
-# no default configuration (-n), never exiting on its own. As root the daemon
-# only warns that it is meant for a normal user or --system; it runs the same.
+. "$here/pulse_server.sh"
 start_server() {
-    mkdir -p "$work/pulse/runtime" "$work/pulse/home"
-    chmod 700 "$work/pulse/runtime"
-    rm -f "$sock"
-    HOME=$work/pulse/home XDG_CONFIG_HOME=$work/pulse/home XDG_RUNTIME_DIR=$work/pulse/runtime \
-    PULSE_RUNTIME_PATH=$work/pulse/runtime PULSE_STATE_PATH=$work/pulse/home DBUS_SESSION_BUS_ADDRESS=disabled: \
-        pulseaudio --daemonize=no --exit-idle-time=-1 -n --use-pid-file=no --log-target=stderr \
-        -L "module-null-sink sink_name=quorvane rate=22050 channels=1" \
-        -L "module-native-protocol-unix socket=$sock auth-anonymous=1" >> "$work/pulse.log" 2>&1 &
-    server=$!
-    for i in $(seq 1 100); do
-        pactl --server="unix:$sock" info > /dev/null 2>&1 && return 0
-        sleep 0.2
-    done
-    fail "the sound server did not start"
+    start_pulse_server "$work/pulse" "$work/pulse.log" || fail "the sound server did not start"
+    server=$pulse_pid
 }
 
 # The null sink's monitor, 16-bit mono at the game's rate, into $work/NAME.raw
