@@ -112,6 +112,10 @@ void TSoundDevice::Keep()
                 CloseStream();
                 lock.lock();
             }
+            // SDL keeps an error text for each thread that met an error; this
+            // thread is not one of SDL's own, so SDL would never free it.
+            if (Sdl && Sdl->TLSCleanup)
+                Sdl->TLSCleanup();
             return;
         }
         if (State == TState::Open && (Lost || (!Active && Clock::now() >= Quiet + Release))) {

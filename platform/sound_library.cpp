@@ -52,6 +52,7 @@ std::unique_ptr<TSoundLibrary> Open(const char* name)
         dlclose(handle);
         return nullptr;
     }
+    Find(handle, "SDL_TLSCleanup", sdl->TLSCleanup);
     SilenceAlsa();
     return sdl;
 }

@@ -29,4 +29,7 @@ public:
     decltype(&SDL_GetAudioDeviceStatus) GetAudioDeviceStatus = nullptr;
     decltype(&SDL_BuildAudioCVT) BuildAudioCVT = nullptr;
     decltype(&SDL_ConvertAudio) ConvertAudio = nullptr;
+    // Frees SDL's per-thread state (its error text) of the calling thread,
+    // which SDL frees itself only for threads it made; nullptr before 2.0.16.
+    decltype(&SDL_TLSCleanup) TLSCleanup = nullptr;
 };
