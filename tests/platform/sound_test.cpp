@@ -17,6 +17,7 @@
 #include <thread>
 #include <vector>
 
+#include <dlfcn.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -438,6 +439,47 @@ TEST_F(SoundDeviceTest, WithoutTheSoundLibraryTheGameIsSilentAndNothingWaits)
     EXPECT_EQ(device.Play(*ParseWave(stereo.data(), stereo.size()), SND_SYNC), 0);
     EXPECT_FALSE(device.IsPlaying());
     EXPECT_FALSE(device.IsOpen());
+}
+
+// --- a device that is slow to open again (a stand-in for the library) ---
+
+TEST(SlowSoundDeviceTest, ASoundWaitsForAReopeningDeviceNoLongerThanTheBoundAndIsStillPlayedWhole)
+{
+    void* slow = dlopen(SLOW_SDL_AUDIO, RTLD_NOW | RTLD_LOCAL);
+    ASSERT_NE(slow, nullptr) << dlerror();
+    auto setOpenDelay = reinterpret_cast<void (*)(int)>(dlsym(slow, "SlowSdlSetOpenDelay"));
+    auto soundBytes = reinterpret_cast<unsigned long (*)()>(dlsym(slow, "SlowSdlSoundBytes"));
+    auto opens = reinterpret_cast<int (*)()>(dlsym(slow, "SlowSdlOpens"));
+    ASSERT_TRUE(setOpenDelay && soundBytes && opens);
+
+    TSoundDevice device(SLOW_SDL_AUDIO);
+    device.SetIdleRelease(milliseconds(0));
+    Bytes bytes = Wave(100);
+    const TWave wave = *ParseWave(bytes.data(), bytes.size());
+    // A first sound on a quick device loads the library; the stream goes
+    // again when it has played.
+    setOpenDelay(0);
+    EXPECT_EQ(device.Play(wave, SND_SYNC), 1);
+    ASSERT_TRUE(Within(milliseconds(3000), [&] { return !device.IsOpen(); }));
+
+    // The server now takes a second to answer each opening.
+    setOpenDelay(1000);
+    for (unsigned flags : {SND_SYNC, SND_ASYNC}) {
+        const unsigned long before = soundBytes();
+        const int opened = opens();
+        milliseconds spent = Timed([&] { EXPECT_EQ(device.Play(wave, flags), 1) << flags; });
+        // The bound, then the sound's own length when it is synchronous;
+        // never the second the device takes.
+        const long expected = TSoundDevice::OpenBound.count() + (flags == SND_SYNC ? 100 : 0);
+        EXPECT_GE(spent.count(), flags == SND_SYNC ? 100 : 0) << flags;
+        EXPECT_LT(spent.count(), expected + 400) << flags;
+        // The device came late, and the sound reached it whole.
+        EXPECT_TRUE(Within(milliseconds(4000), [&] { return soundBytes() - before == wave.Bytes; }))
+            << flags << ": " << soundBytes() - before << " of " << wave.Bytes << " bytes";
+        EXPECT_EQ(opens(), opened + 1) << flags;
+        ASSERT_TRUE(Within(milliseconds(3000), [&] { return !device.IsOpen(); })) << flags;
+    }
+    dlclose(slow);
 }
 
 }  // namespace
