@@ -92,6 +92,11 @@ void TDispatcher::StartGame(const TSeatPlan& plan)
     CurrentSeat.Bound = SeatCount + 1;
 
     GameArea->BuildBoard();
+    // This game's choices are for the board just built, from its first turn
+    // on, also those applied before the rebuild notice comes round (a guest
+    // catching up on the host's moves). A choice queued for an earlier board
+    // carries an earlier turn and is dropped for that.
+    AcceptedGeneration = GameArea->BoardGeneration;
 
     for (int seat = 1; seat <= SeatCount; ++seat)
         if (MakeSeat)
@@ -154,7 +159,9 @@ void TDispatcher::StartTurn()
 // queued before the rebuild and is dropped unread.
 void TDispatcher::EvBoardRebuilt(uint32_t generation)
 {
-    AcceptedGeneration = generation;
+    // A game that starts takes its board at once (StartGame); the notice of
+    // an earlier rebuild, still on its way then, must not take it back.
+    AcceptedGeneration = std::max(AcceptedGeneration, generation);
 }
 
 void TDispatcher::EvCellChosen(WPARAM wParam, LPARAM lParam)

@@ -92,6 +92,28 @@ TEST_F(Seats, ANewKindIsToldItsTurnAndItsPostedChoiceIsPlayed)
     EXPECT_EQ(game.Area->CurrentPlayer, 1);
 }
 
+// A guest replays the host's moves as they come, the first ones possibly in
+// the same breath as the start of the game.
+TEST_F(Seats, MovesAppliedFromOutsideRightAfterTheStartArePlayed)
+{
+    game.Area->HumanPlayers = 2;
+    game.Area->ComputerPlayers = 0;
+    game.Dispatcher->ResetPanel();
+    TSeatPlan plan;
+    plan.SeatCount = 2;
+    game.Dispatcher->StartGame(plan);
+    TDispatcher& d = *game.Dispatcher;
+    ASSERT_TRUE(d.ApplyChoice({d.Turn, 1, 6, 1}));
+    ASSERT_TRUE(d.ApplyChoice({d.Turn, 2, 2, 5}));
+    EXPECT_EQ(DescribeBoard(*game.Area), ". . . . . 1 1\n"
+                                         ". J . . . J .\n"
+                                         ". . . J . . .\n"
+                                         ". J . . . J .\n"
+                                         "2 2 . . . . .\n");
+    game.Pump(5);   // the rebuild notice, late, changes nothing
+    EXPECT_TRUE(d.ApplyChoice({d.Turn, 1, 5, 1}));
+}
+
 TEST_F(Seats, ChoiceForAnotherSeatTurnOrCellOffTheBoardIsDropped)
 {
     StartWithOtherKindAtSeat2();
