@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QIcon>
@@ -113,6 +114,31 @@ void FitOnScreen(QWidget* frame, bool first)
     frame->move(outer.topLeft());
 }
 
+// The window manager's frame is known only some time after the viewer shows,
+// and it may differ from the game's own windows' (a resizable window has a
+// handle at its bottom): when the frame the viewer really has is not the one
+// it was fitted for, it is fitted again, once. A player who moves it keeps
+// the frame, so nothing takes the window from the player.
+class TFrameWatch : public QObject {
+public:
+    explicit TFrameWatch(QWidget* frame) : QObject(frame) { frame->installEventFilter(this); }
+    QMargins Fitted;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Move && event->type() != QEvent::Resize)
+            return false;
+        auto* frame = static_cast<QWidget*>(watched);
+        const QMargins margins = FrameMargins(frame);
+        if (frame->isVisible() && margins != Fitted) {
+            Fitted = margins;
+            FitOnScreen(frame, false);
+        }
+        return false;
+    }
+};
+
 QUrl WithoutFragment(QUrl url)
 {
     url.setFragment(QString());
@@ -183,6 +209,7 @@ THelpViewer::TView& THelpViewer::View()
 
     frame->resize(640, 560);
     FitOnScreen(frame, true);
+    (new TFrameWatch(frame))->Fitted = FrameMargins(frame);
     view.Frame = frame;
     return view;
 }

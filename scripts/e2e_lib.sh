@@ -1,6 +1,6 @@
-# What the end-to-end sessions (e2e_session.sh, e2e_sound_session.sh) do alike
-# with the real game: sourced, not run. The session sets $work (its scratch
-# folder) and defines fail; $here is this folder.
+# What the end-to-end sessions (e2e_session.sh, e2e_help_session.sh,
+# e2e_sound_session.sh) do alike with the real game: sourced, not run. The
+# session sets $work (its scratch folder) and defines fail; $here is this folder.
 
 # A fresh copy of the game folder in $work/game (the game writes its high
 # scores beside itself) and an installed settings key in $work/config holding
