@@ -2,6 +2,9 @@
 
 #include <map>
 
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <QByteArray>
 #include <QNetworkInterface>
 #include <QRandomGenerator>
@@ -127,22 +130,40 @@ public:
 
     void Accept(qintptr descriptor)
     {
-        auto* socket = new QSslSocket;
-        if (!socket->setSocketDescriptor(descriptor)) {
-            delete socket;
+        // Strangers that have not proved the key get no more room than this,
+        // and one turned away costs no more than its close.
+        sockaddr_storage address{};
+        socklen_t length = sizeof address;
+        QHostAddress peer;
+        if (getpeername(int(descriptor), reinterpret_cast<sockaddr*>(&address), &length) == 0)
+            peer.setAddress(reinterpret_cast<const sockaddr*>(&address));
+        if (PendingCount() >= MaxPending || PendingCount(&peer) >= MaxPendingPerPeer) {
+            ++RefusedCount;
+            ::close(int(descriptor));
             return;
         }
-        const QHostAddress peer = socket->peerAddress();
-        if (PendingCount() >= MaxPending || PendingCount(&peer) >= MaxPendingPerPeer) {
-            // Strangers that have not proved the key get no more room than this.
-            ++RefusedCount;
-            socket->abort();
+        auto* socket = new QSslSocket;
+        if (!socket->setSocketDescriptor(descriptor)) {
             delete socket;
             return;
         }
         socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
         Make(socket, ListenKey, true, HandshakeMillis);
         socket->startServerEncryption();
+        Room();
+    }
+
+    // With every room taken, new connections wait in the system's queue
+    // instead of being taken only to be closed: strangers that come back at
+    // once cost this thread nothing while the room is full.
+    void Room()
+    {
+        if (!Server)
+            return;
+        if (PendingCount() >= MaxPending)
+            Server->pauseAccepting();
+        else
+            Server->resumeAccepting();
     }
 
     void Secured(int id)
@@ -152,6 +173,7 @@ public:
             return;
         c->Secured = true;
         c->Deadline->stop();
+        Room();
         Post(id, SocketSecured);
         Read(id);
     }
@@ -198,6 +220,7 @@ public:
                 // Never told of: it goes without a word.
                 ++RefusedCount;
                 Drop(id);
+                Room();
                 return;
             }
             Post(id, SocketClosed);

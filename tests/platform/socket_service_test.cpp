@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QHostAddress>
 #include <QTcpSocket>
 
 #include <memory>
@@ -161,6 +162,31 @@ TEST(SocketService, SilentStrangersAreCappedAndClosedAfterTheDeadline)
     }, 3000);
     EXPECT_EQ(closed, int(strangers.size()));
     EXPECT_TRUE(host.Events.empty());
+}
+
+// Strangers each from an address of its own (the loopback has them all) meet
+// the cap on all of them; the ones past it are closed, and once the deadline
+// has emptied the room the listener takes new connections again.
+TEST(SocketService, StrangersFromManyAddressesGetNoMoreThanTheRoom)
+{
+    TSocketWindow host;
+    ASSERT_TRUE(host.Sockets->Listen(0, Key(1)));
+    const std::uint16_t port = host.Sockets->ListeningPort();
+    constexpr int extra = 4;
+    std::vector<std::unique_ptr<QTcpSocket>> strangers;
+    for (int i = 0; i < TSocketService::MaxPending + extra; ++i) {
+        strangers.push_back(std::make_unique<QTcpSocket>());
+        ASSERT_TRUE(strangers.back()->bind(QHostAddress(QString("127.0.2.%1").arg(i + 1))));
+        strangers.back()->connectToHost("127.0.0.1", port);
+    }
+    ASSERT_TRUE(PumpUntil([&] { return host.Sockets->Refused() == extra; }, 5000));
+    EXPECT_EQ(host.Sockets->Pending(), TSocketService::MaxPending);
+    ASSERT_TRUE(PumpUntil([&] { return host.Sockets->Pending() == 0; }, TSocketService::HandshakeMillis + 3000));
+
+    TSocketWindow guest;
+    const int id = guest.Sockets->Connect("127.0.0.1", port, Key(1));
+    ASSERT_TRUE(PumpUntil([&] { return guest.Has(SocketSecured, id) && host.Has(SocketSecured); }, 5000))
+        << "the room is free again";
 }
 
 TEST(SocketService, EveryNewKeyIsFresh)
