@@ -41,24 +41,8 @@ cleanup() {
 trap cleanup EXIT INT TERM
 failed=0
 fail() { echo "FAIL: $*"; failed=1; exit 1; }
+. "$(dirname "$0")/../../scripts/netns_lib.sh"
 
-ns_add() { ip netns add "$1" || { echo "SKIP: cannot make network namespaces here"; exit 77; }; namespaces="$namespaces $1"; ip -n "$1" link set lo up; }
-
-# A switch namespace with a bridge, and one namespace per machine on it.
-bridge_setup() {
-    ns_add "${P}sw"
-    ip -n "${P}sw" link add br0 type bridge
-    ip -n "${P}sw" link set br0 up
-    i=1
-    for machine in "$@"; do
-        ns_add "${P}$machine"
-        ip link add "${P}a$i" netns "${P}sw" type veth peer name eth0 netns "${P}$machine"
-        ip -n "${P}sw" link set "${P}a$i" master br0 up
-        ip -n "${P}$machine" addr add "10.77.0.$i/24" dev eth0
-        ip -n "${P}$machine" link set eth0 up
-        i=$((i + 1))
-    done
-}
 
 # Two machines joined by a wire of vde_switch -> wirefilter -> vde_switch.
 wire_setup() {
@@ -77,17 +61,6 @@ wire_setup() {
     done
     wait_for 50 "[ -S '$work/sw1/ctl' ] && [ -S '$work/sw2/ctl' ]" || fail "switches did not start"
     wirefilter -v "$work/sw1:$work/sw2" -d 200+50 --daemon --pidfile "$work/wire.pid" || fail "wirefilter"
-}
-
-# wait_for TENTHS CONDITION: polls every 0.1 s, at most TENTHS times.
-wait_for() {
-    n=0
-    while [ "$n" -lt "$1" ]; do
-        eval "$2" && return 0
-        sleep 0.1
-        n=$((n + 1))
-    done
-    return 1
 }
 
 # Runs in a namespace, in the background, under a time bound; records the pid.

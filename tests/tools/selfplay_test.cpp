@@ -223,6 +223,34 @@ std::string ReadFile(const std::filesystem::path& file)
 
 }  // namespace
 
+namespace {
+
+// A --times file: the time each move was applied, in order, and the bytes sent.
+struct TMoveTimes {
+    std::vector<long long> Applied;
+    unsigned long long Sent = 0;
+};
+
+TMoveTimes ReadTimes(const std::filesystem::path& file)
+{
+    TMoveTimes times;
+    std::istringstream in(ReadFile(file));
+    std::string first;
+    while (in >> first) {
+        if (first == "sent") {
+            in >> times.Sent;
+            continue;
+        }
+        long long nanos = 0;
+        in >> nanos;
+        EXPECT_EQ(std::stoul(first), times.Applied.size() + 1) << file;
+        times.Applied.push_back(nanos);
+    }
+    return times;
+}
+
+}  // namespace
+
 TEST(SelfPlay, EveryLoggedMoveWasChoosableAndTheScoresMatchTheLastBoard)
 {
     for (auto options : {Options(5, 7, 2, 1, 1, 3, true), Options(9, 11, 4, 2, 1, 5, true)})
@@ -231,7 +259,8 @@ TEST(SelfPlay, EveryLoggedMoveWasChoosableAndTheScoresMatchTheLastBoard)
 
 // A hosted game on this machine's loopback with computer guests: every log,
 // the host's and each guest's, is the same line for line, and replays
-// against the rules.
+// against the rules. Each end's times say that a guest applied each move after
+// the host did, never before.
 TEST(SelfPlay, ANetworkGameLogsTheSameOnTheHostAndEveryGuest)
 {
     struct TCase {
@@ -246,13 +275,13 @@ TEST(SelfPlay, ANetworkGameLogsTheSameOnTheHostAndEveryGuest)
         std::string script = "cd '" + dir.string() + "' || exit 1; timeout 120 " + program +
                              " --host 0 --address 127.0.0.1 --size 9x11 --seats " + std::to_string(c.Seats) +
                              " --remote " + std::to_string(c.Remote) +
-                             " --level 2 --seed 7 --boards --log host.log >link 2>host.err & "
+                              " --level 2 --seed 7 --boards --log host.log --times host.times >link 2>host.err & "
                              "i=0; while [ $i -lt 100 ] && ! grep -q '^link ' link; do sleep 0.1; i=$((i+1)); done; "
                              "L=$(sed -n 's/^link //p' link); ";
         for (std::size_t g = 0; g < c.GuestSeats.size(); ++g)
             script += "timeout 120 " + program + " --join \"$L\" --level " + std::to_string(1 + g) + " --seats " +
                       std::to_string(c.GuestSeats[g]) + " --boards --log guest" + std::to_string(g) +
-                      ".log 2>guest" + std::to_string(g) + ".err & ";
+                      ".log --times guest" + std::to_string(g) + ".times 2>guest" + std::to_string(g) + ".err & ";
         script += "wait";
         ASSERT_EQ(std::system(script.c_str()), 0) << script;
         const std::string host = ReadFile(dir / "host.log");
@@ -261,6 +290,20 @@ TEST(SelfPlay, ANetworkGameLogsTheSameOnTheHostAndEveryGuest)
             EXPECT_EQ(ReadFile(dir / ("guest" + std::to_string(g) + ".log")), host)
                 << "guest " << g << ": " << ReadFile(dir / ("guest" + std::to_string(g) + ".err"));
         ExpectLogReplays(Lines(host), Options(9, 11, c.Seats, 2, 1, 7, true));
+
+        const TMoveTimes hostTimes = ReadTimes(dir / "host.times");
+        std::size_t moves = 0;
+        for (const std::string& line : Lines(host))
+            moves += line.rfind("move ", 0) == 0;
+        EXPECT_EQ(hostTimes.Applied.size(), moves);
+        EXPECT_GT(hostTimes.Sent, 0u);
+        for (std::size_t g = 0; g < c.GuestSeats.size(); ++g) {
+            const TMoveTimes guestTimes = ReadTimes(dir / ("guest" + std::to_string(g) + ".times"));
+            ASSERT_EQ(guestTimes.Applied.size(), moves) << "guest " << g;
+            EXPECT_GT(guestTimes.Sent, 0u) << "guest " << g;
+            for (std::size_t m = 0; m < moves; ++m)
+                EXPECT_GE(guestTimes.Applied[m], hostTimes.Applied[m]) << "guest " << g << ", move " << m + 1;
+        }
         std::filesystem::remove_all(dir);
     }
 }
@@ -276,7 +319,8 @@ TEST(SelfPlay, BadArgumentsExitWithStatusTwoAndNameTheArgument)
                    Case{"--size 5x7 --seats 2 --level 1 --seed 12ab", "--seed"},
                    Case{"--size 5x7 --seats 2 --level 1 --log /nonexistent-dir/x.log", "--log"},
                    Case{"--size 5x7 --seats 2 --level 1 --frobnicate", "--frobnicate"},
-                   Case{"--seats 2 --level 1", "--size"}}) {
+                   Case{"--seats 2 --level 1", "--size"},
+                   Case{"--size 5x7 --seats 2 --level 1 --times t", "--times"}}) {
         const auto result = RunSelfPlay(c.Arguments);
         EXPECT_EQ(result.Status, 2) << c.Arguments;
         EXPECT_EQ(result.Output.rfind("quorvane-selfplay: " + std::string(c.Named), 0), 0u) << result.Output;

@@ -1,6 +1,7 @@
 #include "tools/selfplay/net_selfplay.h"
 
 #include <cstdio>
+#include <chrono>
 #include <cstdlib>
 #include <iostream>
 
@@ -52,6 +53,14 @@ void TNetSelfPlay::SetupWindow()
     TWindow::SetupWindow();
     WorkZone->Dispatcher->AddObserver(this);
     WorkZone->Dispatcher->OnResult = nullptr;
+    if (!Options.TimesFile.empty()) {
+        Times.open(Options.TimesFile, std::ios::out | std::ios::trunc);
+        if (!Times) {
+            std::fprintf(stderr, "quorvane-selfplay: --times: cannot write '%s'\n", Options.TimesFile.c_str());
+            Finish(Failed);
+            return;
+        }
+    }
     if (Options.HostPort)
         Host();
     else
@@ -156,7 +165,15 @@ void TNetSelfPlay::GameStarted(const TSeatPlan& plan)
     MoveLog.GameStarted(plan);
 }
 
-void TNetSelfPlay::MoveApplied(const TSeatChoice& choice, int effect) { MoveLog.MoveApplied(choice, effect); }
+void TNetSelfPlay::MoveApplied(const TSeatChoice& choice, int effect)
+{
+    // Taken first: the time a guest or the host applied the move, not the log's.
+    const auto now = std::chrono::steady_clock::now().time_since_epoch();
+    ++Moves;
+    if (Times.is_open())
+        Times << Moves << ' ' << std::chrono::duration_cast<std::chrono::nanoseconds>(now).count() << '\n';
+    MoveLog.MoveApplied(choice, effect);
+}
 
 void TNetSelfPlay::SeatBlocked(int seat) { MoveLog.SeatBlocked(seat); }
 
@@ -191,6 +208,12 @@ void TNetSelfPlay::Finish(TOutcome outcome)
     Ending = true;
     Result = outcome;
     Log.flush();
+    if (Times.is_open()) {
+        // What this end wrote, for the bytes a move costs on the wire.
+        const uint64_t bytes = Hosting ? Hosting->BytesOnWire() : Guest ? Guest->BytesOnWire() : 0;
+        Times << "sent " << bytes << '\n';
+        Times.close();
+    }
     PostMessage(UM_QUIT);
 }
 

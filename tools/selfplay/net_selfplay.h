@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <fstream>
 #include <memory>
 #include <ostream>
 
@@ -60,4 +62,6 @@ private:
     int Result = Failed;
     bool Ending = false;
     int Waited = 0;   // ticks since the end, while guests still hold their connections
+    std::ofstream Times;
+    uint32_t Moves = 0;
 };

@@ -11,8 +11,8 @@ const char* const SelfPlayUsage =
     "usage: quorvane-selfplay --size ROWSxCOLUMNS --seats 2|4 --level 1|2|3"
     " [--games N] [--seed S] [--log FILE] [--boards]\n"
     "       quorvane-selfplay --host PORT --size ROWSxCOLUMNS --seats 2|4 --level 1|2|3"
-    " [--remote K] [--address HOST] [--seed S] [--log FILE] [--boards]\n"
-    "       quorvane-selfplay --join LINK --level 1|2|3 [--seats K] [--pace MS] [--log FILE] [--boards]";
+    " [--remote K] [--address HOST] [--seed S] [--log FILE] [--times FILE] [--boards]\n"
+    "       quorvane-selfplay --join LINK --level 1|2|3 [--seats K] [--pace MS] [--log FILE] [--times FILE] [--boards]";
 
 namespace {
 
@@ -81,6 +81,8 @@ std::string SelfPlayHelp()
            "  --join LINK          join the game of the link as a computer player\n"
            "  --seats K            with --join: the seats asked for (1 when not given)\n"
            "  --pace MS            with --join: wait MS ms before sending each move\n"
+           "  --times FILE         write each move's number and the time it was applied\n"
+           "                       here (the monotonic clock, in nanoseconds) to FILE\n"
            "\n"
            "  --help               show this help and exit\n"
            "  --version            show the version and exit\n"
@@ -113,7 +115,7 @@ bool ParseSelfPlayOptions(int argc, const char* const* argv, TSelfPlayOptions& o
         }
         bool takesValue = name == "--size" || name == "--seats" || name == "--level" || name == "--games" ||
                           name == "--seed" || name == "--log" || name == "--host" || name == "--remote" ||
-                          name == "--address" || name == "--join" || name == "--pace";
+                          name == "--address" || name == "--join" || name == "--pace" || name == "--times";
         if (!takesValue) {
             error = std::string(name) + ": unknown argument";
             return false;
@@ -150,6 +152,10 @@ bool ParseSelfPlayOptions(int argc, const char* const* argv, TSelfPlayOptions& o
         } else if (name == "--pace") {
             if (!ReadNumber(value, options.PaceMillis) || options.PaceMillis < 0 || options.PaceMillis > 60000)
                 return bad("a time in milliseconds from 0 to 60000");
+        } else if (name == "--times") {
+            if (value.empty())
+                return bad("a file name");
+            options.TimesFile = std::string(value);
         } else if (name == "--join") {
             options.JoinLink = std::string(value);
         } else if (name == "--level") {
@@ -169,6 +175,10 @@ bool ParseSelfPlayOptions(int argc, const char* const* argv, TSelfPlayOptions& o
                 return bad("a file name");
             options.LogFile = std::string(value);
         }
+    }
+    if (!options.TimesFile.empty() && !options.HostPort && options.JoinLink.empty()) {
+        error = "--times: only a network game (--host or --join) is timed";
+        return false;
     }
     if (!options.JoinLink.empty()) {
         // The host says the size and the seats; this machine asks for a count.

@@ -25,6 +25,7 @@ struct TSelfPlayOptions {
     std::string JoinLink;
     int JoinSeats = 1;              // seats asked for when joining
     int PaceMillis = 0;             // a guest's wait before each of its moves
+    std::string TimesFile;          // when and which move was applied here, for the network benchmark
 };
 
 // Reads the command line (argv[0] is the program). On a bad argument it returns
