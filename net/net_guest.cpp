@@ -149,6 +149,10 @@ void TNetGuest::EvSocket(int connection, TSocketEvent event)
 void TNetGuest::Read()
 {
     In.Append(Sockets->Receive(Connection));
+    if (Reading)
+        return;   // a dialog's loop inside an event being applied: the outer loop reads on
+    Reading = true;
+    struct TDone { bool& Flag; ~TDone() { Flag = false; } } done{Reading};
     // Every frame read shortens the stream; anything else ends the loop.
     while (Connection != 0) {
         const NetFrame::TDecoded decoded = In.Next();

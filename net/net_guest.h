@@ -77,6 +77,7 @@ public:
 
 private:
     using TClock = std::chrono::steady_clock;
+    bool Reading = false;
 
     void Connect();
     void Read();
