@@ -13,4 +13,7 @@ enum TCommandId : int {
     CM_HELPTOPIC = 50010,   // help topic 1, how to play
     CM_ABOUTTEAM = 50012,
     CM_ABOUTLUMO = 50013,
+    CM_HOSTGAME = 50014,    // network play, after the Game menu's other items
+    CM_JOINGAME = 50015,
+    CM_LEAVEGAME = 50016,
 };

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "app/languages.h"
+#include "app/net_play.h"
 #include "app/text_ids.h"
 #include "app/text_table.h"
 #include "dialogs/dialog_ids.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 
@@ -9,6 +10,7 @@
 #include "rules/game_setup.h"
 
 class TDecoratedFrame;
+class TNetPlay;
 class TWorkZone;
 class TPlayerKey;
 class TWinners;
@@ -36,6 +38,9 @@ public:
     int32_t Language;                       // a number of app/languages.h once settled
     int32_t SavedLanguage;                  // what the next write of "Language" stores
     TWinners* WinnersDialog = nullptr;      // while RecordResult runs it
+    // An invitation link the program was started with (quorvane quorvane://...):
+    // the join dialog opens with it once the main window is there.
+    std::string StartLink;
 
     // The high-score file, relative to the current directory.
     static constexpr const char* HighScoreFile = "data001.dau";
@@ -84,6 +89,19 @@ public:
     void CmHelpTopic();
     void CmAboutTeam();
     void CmAboutLumo();
+    void CmHostGame();
+    void CmJoinGame();
+    void CmLeaveGame();
+
+    // Network play (app/net_play.h), made the first time it is needed.
+    TNetPlay* NetPlay();
+    // The work zone and its windows exist: a start link opens the join dialog.
+    void MainWindowReady();
+    // Whether this machine may start a game of its own now (setUp: through the
+    // New game dialog). A guest may not: the host starts the games. A host
+    // whose game has not begun is shown the host dialog instead; once it has,
+    // Start begins the next game with the same seats.
+    bool LocalGameAllowed(bool setUp);
 
     static const TResponseTable<TLumoApplic> Responses;
 
@@ -91,6 +109,7 @@ protected:
     void InitMainWindow() override;
 
 private:
+    std::unique_ptr<TNetPlay> Net;
     void SetDefaultSettings();
     void WriteSettings(bool splashAndLanguage, bool gameScreen);
     void ReadLanguage();

@@ -28,10 +28,15 @@ const TResponseTable<TLumoApplic> TLumoApplic::Responses{
     OnCommand(CM_HELPTOPIC, &TLumoApplic::CmHelpTopic),
     OnCommand(CM_ABOUTTEAM, &TLumoApplic::CmAboutTeam),
     OnCommand(CM_ABOUTLUMO, &TLumoApplic::CmAboutLumo),
+    OnCommand(CM_HOSTGAME, &TLumoApplic::CmHostGame),
+    OnCommand(CM_JOINGAME, &TLumoApplic::CmJoinGame),
+    OnCommand(CM_LEAVEGAME, &TLumoApplic::CmLeaveGame),
 };
 
 void TLumoApplic::CmNewGame()
 {
+    if (!LocalGameAllowed(true))
+        return;
     TNewGame* dialog = new TNewGame(this, Frame, IDD_NEWGAME);
     dialog->Execute();
     delete dialog;
@@ -67,6 +72,8 @@ void TLumoApplic::SetPlayerKey(int row, int column, int key)
 
 void TLumoApplic::CmStartGame()
 {
+    if (!LocalGameAllowed(false))
+        return;
     WorkZone->Dispatcher->NewGame();
 }
 

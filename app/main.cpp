@@ -1,5 +1,6 @@
 // The program's entry point.
 
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -66,12 +67,14 @@ bool AnsweredHelpOrVersion(int argc, char** argv, int& status)
         const bool help = std::strcmp(argv[i], "--help") == 0;
         if (!help && std::strcmp(argv[i], "--version") != 0)
             continue;
-        const std::string text = help ? std::string("Usage: quorvane [--help | --version]\n"
+        const std::string text = help ? std::string("Usage: quorvane [--help | --version | LINK]\n"
                                                     "Starts Quorvane, a turn-based game of lumos and territory for two or four\n"
                                                     "seats played at one keyboard and mouse or by the computer.\n"
                                                     "\n"
                                                     "  --help     show this help and exit\n"
                                                     "  --version  show the version and exit\n"
+                                                    "  LINK       an invitation (quorvane:...) to a network game,\n"
+                                                    "             opened in the join dialog\n"
                                                     "\n"
                                                     "Each player's high scores are kept in the game folder\n"
                                                     "${XDG_DATA_HOME:-~/.local/share}/Zeltrimo/Quorvane/, the settings in\n"
@@ -100,12 +103,28 @@ bool ShowedLauncherError(int argc, char** argv)
     return true;
 }
 
+// An argument in the link's scheme, quorvane:, whatever its case. A link that is
+// not quite right still opens the join dialog, which says what is wrong with it.
+bool IsInvitationLink(const char* argument)
+{
+    constexpr char scheme[] = "quorvane:";
+    for (std::size_t i = 0; i + 1 < sizeof scheme; ++i)
+        if (std::tolower(static_cast<unsigned char>(argument[i])) != scheme[i])
+            return false;
+    return true;
+}
+
 }  // namespace
 
-// Makes the application object, runs it and hands back its exit code.
-int OwlMain(int /*argc*/, char* /*argv*/[])
+// Makes the application object, runs it and hands back its exit code. An
+// invitation link among the arguments (the desktop opens the game with the link
+// a player clicked) is kept for the join dialog; the player still chooses to join.
+int OwlMain(int argc, char* argv[])
 {
     TLumoApplic* app = new TLumoApplic;
+    for (int i = 1; i < argc; ++i)
+        if (IsInvitationLink(argv[i]))
+            app->StartLink = argv[i];
     const int result = app->Run();
     delete app;
     return result;

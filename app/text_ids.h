@@ -99,4 +99,47 @@ enum TTextId : int {
 
     // Splash
     TXT_SPLASH_LINE = 121,
+
+    // Network play: the menu
+    TXT_MENU_HOSTGAME = 129,
+    TXT_MENU_JOINGAME = 130,
+    TXT_MENU_LEAVEGAME = 131,
+
+    // Network play: the host and join dialogs (computer players: TXT_NEWGAME_LABELS + 2)
+    TXT_HOST_TITLE = 132,
+    TXT_JOIN_TITLE = 133,
+    TXT_NET_KEYBOARD = 134,
+    TXT_NET_OTHERMACHINES = 135,
+    TXT_HOST_PORT = 136,
+    TXT_HOST_OPEN = 137,
+    TXT_NET_LINK = 138,
+    TXT_JOIN_LINK = 10,
+    TXT_HOST_COPY = 139,
+    TXT_HOST_JOINED = 140,
+    TXT_REMOTE_STATES = 141,           // here, free, connection lost, gave up: to 144
+    TXT_HOST_START = 145,
+    TXT_JOIN_FOUND = 146,
+    TXT_JOIN_NONEFOUND = 46,
+    TXT_JOIN_JOIN = 147,
+    TXT_JOIN_CONNECTING = 148,
+    TXT_HOST_COPIED = 149,
+    TXT_NET_SEPARATOR = 47,            // between a seat's name and its state
+
+    // Network play: messages and the window caption
+    TXT_NET_CAPTION = 30,
+    TXT_NET_WRONGLINK = 31,
+    TXT_NET_UNREACHABLE = 32,
+    TXT_NET_HOSTGONE = 33,
+    TXT_NET_WAITINGFORPLAYERS = 34,
+    TXT_NET_SEATGAVEUP = 35,           // after a seat's name
+    TXT_NET_VERSION = 36,
+    TXT_NET_DIGEST = 37,
+    TXT_NET_PORTTAKEN = 38,
+    TXT_NET_FULL = 39,
+    TXT_NET_SEATSLOST = 40,            // a guest back too late: its seats were given up
+    TXT_NET_RECONNECTING = 41,
+    TXT_NET_SEATDROPPED = 42,          // after a seat's name
+    TXT_NET_HOSTSTARTS = 43,
+    TXT_NET_SEATCOUNTS = 44,
+    TXT_NET_WAITINGFORHOST = 45,
 };

@@ -62,4 +62,25 @@ enum TControlId : int {
     IDC_LANGUAGE_ENGLISH = 20014,
     IDC_LANGUAGE_FRENCH = 20015,
     IDC_LANGUAGE_JAPANESE = 20016,
+
+    // Host a network game
+    IDC_HOST_KEYBOARD = 107,
+    IDC_HOST_COMPUTERS = 108,
+    IDC_HOST_GUESTS = 109,
+    IDC_HOST_PORT = 110,
+    IDC_HOST_LINK = 111,
+    IDC_HOST_TITLE = 15060,
+    IDC_HOST_LABELS = 15061,           // keyboard, computers, guests, port, link, joined: to 15066
+    IDC_HOST_GUESTLIST = 15067,
+    IDC_HOST_STATUS = 15068,
+    IDC_HOST_COPY = 20018,
+    IDC_HOST_START = 20019,            // IDOK opens the game
+
+    // Join a network game
+    IDC_JOIN_LINK = 112,
+    IDC_JOIN_FOUND = 113,
+    IDC_JOIN_SEATS = 114,
+    IDC_JOIN_TITLE = 15070,
+    IDC_JOIN_LABELS = 15071,           // link, games found, keyboard: to 15073
+    IDC_JOIN_STATUS = 15074,           // IDOK joins
 };

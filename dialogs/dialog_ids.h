@@ -12,4 +12,6 @@ enum TDialogId : int {
     IDD_ABOUTTEAM = 1007,
     IDD_SPLASH = 1009,
     IDD_LANGUAGE = 1010,
+    IDD_HOSTGAME = 1011,
+    IDD_JOINGAME = 1012,
 };

@@ -157,3 +157,23 @@ bool TMenu::AppendMenu(UINT flags, TMenu& popup, const char* text)
 }
 
 const std::vector<TMenu::TItem>& TMenu::Items() const { return Impl->Items; }
+
+int TMenu::EnableMenuItem(UINT id, UINT enable)
+{
+    for (TItem& item : Impl->Items) {
+        if (item.Popup) {
+            const int found = item.Popup->EnableMenuItem(id, enable);
+            if (found >= 0)
+                return found;
+            continue;
+        }
+        if ((item.Flags & MF_SEPARATOR) || item.Id != id)
+            continue;
+        const int before = static_cast<int>(item.Flags & MF_GRAYED);
+        item.Flags = (item.Flags & ~(MF_GRAYED | MF_DISABLED)) | (enable & MF_GRAYED);
+        if (static_cast<UINT>(before) != (enable & MF_GRAYED))
+            Impl->Changed();
+        return before;
+    }
+    return -1;
+}

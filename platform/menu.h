@@ -25,6 +25,10 @@ public:
     // caller's; it must outlive its use here.
     bool AppendMenu(UINT flags, TMenu& popup, const char* text);
 
+    // Grays (MF_GRAYED) or enables (MF_ENABLED) the command with that id, in this
+    // menu or its drop-downs; the previous flag, or -1 when no command has that id.
+    int EnableMenuItem(UINT id, UINT enable);
+
     struct TItem {
         UINT Flags = 0;
         UINT Id = 0;

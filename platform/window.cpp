@@ -322,6 +322,18 @@ bool TWindow::IsWindowVisible() const { return Impl->Widget && Impl->Widget->isV
 
 bool TWindow::IsWindowEnabled() const { return !(Attr.Style & WS_DISABLED); }
 
+bool TWindow::EnableWindow(bool enable)
+{
+    const bool wasDisabled = Attr.Style & WS_DISABLED;
+    if (enable)
+        Attr.Style &= ~WS_DISABLED;
+    else
+        Attr.Style |= WS_DISABLED;
+    if (Impl->Widget)
+        Impl->Widget->setEnabled(enable);
+    return wasDisabled;
+}
+
 void TWindow::GetClientRect(TRect& rect) const
 {
     const QRect client = Impl->ClientArea();

@@ -98,6 +98,9 @@ public:
     bool Show(int cmdShow);
     bool IsWindowVisible() const;
     bool IsWindowEnabled() const;
+    // Lets the window take input, or not (greyed, out of the Tab order); true
+    // when it was disabled before.
+    bool EnableWindow(bool enable);
     // The client area: (0, 0, width, height).
     void GetClientRect(TRect& rect) const;
     TRect GetClientRect() const;

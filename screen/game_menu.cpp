@@ -16,6 +16,10 @@ void FillGameMenus(TMenu& bar, TMenu& game, TMenu& help)
     game.AppendMenu(MF_STRING, CM_OPTIONS, TextTable::Text(TXT_MENU_OPTIONS));
     game.AppendMenu(MF_SEPARATOR);
     game.AppendMenu(MF_STRING, CM_QUIT, TextTable::Text(TXT_MENU_QUIT));
+    game.AppendMenu(MF_SEPARATOR);
+    game.AppendMenu(MF_STRING, CM_HOSTGAME, TextTable::Text(TXT_MENU_HOSTGAME));
+    game.AppendMenu(MF_STRING, CM_JOINGAME, TextTable::Text(TXT_MENU_JOINGAME));
+    game.AppendMenu(MF_STRING | MF_GRAYED, CM_LEAVEGAME, TextTable::Text(TXT_MENU_LEAVEGAME));
 
     help.AppendMenu(MF_STRING, CM_HELPCONTENTS, TextTable::Text(TXT_MENU_CONTENTS));
     help.AppendMenu(MF_STRING, CM_HELPTOPIC, TextTable::Text(TXT_MENU_HOWTOPLAY));

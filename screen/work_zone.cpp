@@ -65,6 +65,8 @@ void TWorkZone::SetupWindow()
         GameArea->Create();
     if (!Dispatcher->IsWindow())
         Dispatcher->Create();
+    if (App)
+        App->MainWindowReady();
 }
 
 TSeatPlayer* TWorkZone::GetPlayer(int seat) const

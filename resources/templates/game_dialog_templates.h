@@ -14,6 +14,8 @@ TDialogTemplate AboutLumoTemplate();    // TAboutLumo
 TDialogTemplate AboutTeamTemplate();    // TAboutTeam
 TDialogTemplate SplashTemplate();       // TSplash
 TDialogTemplate LanguageTemplate();     // TLanguage
+TDialogTemplate HostGameTemplate();     // THostGame
+TDialogTemplate JoinGameTemplate();     // TJoinGame
 
 // Registers all of the above under their ids. The program calls it once at
 // start-up, before the first dialog; calling it again changes nothing.

@@ -27,6 +27,13 @@
 #include "dialogs/new_game.h"
 #include "dialogs/options.h"
 #include "dialogs/player_key.h"
+#include "dialogs/host_game.h"
+#include "dialogs/join_game.h"
+#include "app/net_play.h"
+#include "net/net_events.h"
+#include "net/net_host.h"
+#include "platform/memory_dc.h"
+#include "platform/menu.h"
 #include "board/game_area.h"
 #include "board/lumo_cell.h"
 #include "board/cell_pos.h"
@@ -56,9 +63,12 @@ protected:
         WriteNumberedLanguage(1);
     }
 
-    static void RunScript(std::vector<TStep> steps)
+    // before acts on the application object before it runs (a start link).
+    static void RunScript(std::vector<TStep> steps, std::function<void(TLumoApplic&)> before = {})
     {
         TLumoApplic app;
+        if (before)
+            before(app);
         std::size_t next = 0;
         QTimer driver;
         QObject::connect(&driver, &QTimer::timeout, [&] {
@@ -309,6 +319,126 @@ TEST_F(MenuCommandsTest, AKeyRedefinedInThePlayerKeysDialogActsAtOnceAndTheDefau
         Command(CM_QUIT),
     });
     EXPECT_TRUE(defaults) << "the keys of a run are not stored";
+}
+
+// The panel's pixels of a seat's bar (24 x 6 under its gauge on the 5-row board).
+std::vector<COLORREF> SeatBar(TLumoApplic& app, int seat)
+{
+    std::vector<COLORREF> pixels;
+    for (int y = 5 * 40 - 15; y < 5 * 40 - 9; ++y)
+        for (int x = 29 * (seat - 1) + 4; x < 29 * (seat - 1) + 28; ++x)
+            pixels.push_back(app.WorkZone->Dispatcher->BackBuffer->GetPixel(x, y));
+    return pixels;
+}
+
+bool Grayed(TLumoApplic& app, UINT id)
+{
+    for (const TMenu::TItem& item : app.WorkZone->GameMenu->Items())
+        if (item.Id == id)
+            return item.Flags & MF_GRAYED;
+    ADD_FAILURE() << "no menu item " << id;
+    return false;
+}
+
+TStep NetEvent(WPARAM event, LPARAM detail)
+{
+    return WhenIdle([=](TLumoApplic& app) { app.NetPlay()->SendMessage(UM_NETEVENT, event, detail); });
+}
+
+// Hosting for real, on any free port; the guest's comings and goings are told
+// to the program as its host session tells them.
+TEST_F(MenuCommandsTest, AGuestSeatShowsTheWaitingLookUntilItsGuestIsThereAndWhileItsGuestIsAway)
+{
+    int remote = 0, seat = 0;
+    std::vector<COLORREF> free, here, away, back;
+    std::string caption, captionBack;
+    const auto inHostDialog = [](std::function<void(TLumoApplic&, THostGame&)> act) {
+        return [act](TLumoApplic& app) {
+            auto* dialog = dynamic_cast<THostGame*>(TDialog::GetActiveModal());
+            if (!dialog)
+                return false;
+            act(app, *dialog);
+            return true;
+        };
+    };
+    RunScript({
+        Command(CM_HOSTGAME),
+        inHostDialog([](TLumoApplic&, THostGame& d) {
+            d.PortEdit->SetText("0");
+            d.PostMessage(WM_COMMAND, IDOK);
+        }),
+        inHostDialog([&](TLumoApplic& app, THostGame&) {
+            ASSERT_EQ(app.NetPlay()->Role(), TNetPlay::Hosting);
+            remote = app.NetPlay()->HostSession->RemoteMask();
+            seat = remote == 0b0001 ? 1 : 2;
+            free = SeatBar(app, seat);
+            app.NetPlay()->SendMessage(UM_NETEVENT, NetGuestJoined, remote);
+            here = SeatBar(app, seat);
+            app.NetPlay()->SendMessage(UM_NETEVENT, NetGuestWaiting, remote);
+            away = SeatBar(app, seat);
+            caption = app.Frame->GetWindowTextString();
+            app.NetPlay()->SendMessage(UM_NETEVENT, NetGuestBack, remote);
+            back = SeatBar(app, seat);
+            captionBack = app.Frame->GetWindowTextString();
+        }),
+        inHostDialog([](TLumoApplic&, THostGame& d) { d.PostMessage(WM_COMMAND, IDCANCEL); }),
+        Command(CM_QUIT),
+    });
+    ASSERT_TRUE(remote == 0b0001 || remote == 0b0010) << "one seat of two is played elsewhere: " << remote;
+    EXPECT_NE(free, here) << "a free seat does not look awaited";
+    EXPECT_EQ(away, free) << "a seat whose guest is away does not look awaited";
+    EXPECT_EQ(back, here) << "the bar is not as it was once the guest is back";
+    const std::string who = "text " + std::to_string(50 + seat - 1) + "text 42";
+    EXPECT_NE(caption.find(who), std::string::npos) << caption;
+    EXPECT_EQ(captionBack.find("text 42"), std::string::npos) << captionBack;
+    EXPECT_TRUE(testsupport::MessageBoxes().empty()) << "a wait is no fault to click away";
+}
+
+TEST_F(MenuCommandsTest, AGuestStartsNoGameOfItsOwnAndIsToldWhenTheHostHasGone)
+{
+    bool leaveOffered = false, hostOffered = true, leaveAfter = true;
+    bool runningAfterStart = true;
+    RunScript({
+        NetEvent(NetJoined, 0b0001),
+        WhenIdle([&](TLumoApplic& app) {
+            leaveOffered = !Grayed(app, CM_LEAVEGAME);
+            hostOffered = !Grayed(app, CM_HOSTGAME);
+        }),
+        Command(CM_STARTGAME),
+        WhenIdle([&](TLumoApplic& app) { runningAfterStart = app.WorkZone->Dispatcher->Running == 1; }),
+        NetEvent(NetHostGone, 0),
+        WhenIdle([&](TLumoApplic& app) {
+            leaveAfter = !Grayed(app, CM_LEAVEGAME);
+            EXPECT_EQ(app.NetPlay()->Role(), TNetPlay::Local);
+            EXPECT_EQ(app.Frame->GetWindowTextString(), "text 1");
+        }),
+        Command(CM_QUIT),
+    });
+    EXPECT_TRUE(leaveOffered);
+    EXPECT_FALSE(hostOffered) << "a joined machine cannot host at the same time";
+    EXPECT_FALSE(runningAfterStart) << "the guest started a game of its own";
+    EXPECT_FALSE(leaveAfter) << "nothing is left to leave once the host has gone";
+    const auto& boxes = testsupport::MessageBoxes();
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0].Text, "text 43");
+    EXPECT_EQ(boxes[1].Text, "text 33");
+    for (const auto& box : boxes)
+        EXPECT_EQ(box.Caption, "text 30");
+}
+
+TEST_F(MenuCommandsTest, AStartLinkOpensTheJoinDialogWithTheLinkInItsField)
+{
+    const std::string link = "quorvane://192.0.2.7:41250/00112233445566778899aabbccddeeff";
+    std::string shown;
+    const std::vector<TStep> steps = {
+        InDialog<TJoinGame>([&](TJoinGame& d) {
+            shown = d.LinkEdit->GetWindowTextString();
+            d.PostMessage(WM_COMMAND, IDCANCEL);
+        }),
+        Command(CM_QUIT),
+    };
+    RunScript(steps, [&](TLumoApplic& app) { app.StartLink = link; });
+    EXPECT_EQ(shown, link);
 }
 
 }  // namespace

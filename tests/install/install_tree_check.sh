@@ -67,7 +67,7 @@ out=$(nodisplay "$usr/libexec/quorvane/quorvane" 2>&1) && fail "the game started
 
 desktop-file-validate "$usr/share/applications/$id.desktop" || fail "desktop-file-validate refused the entry"
 for key in 'Name\[fr\]' 'Name\[ja\]' 'Comment\[fr\]' 'Comment\[ja\]' "Icon=$id\$" 'Categories=Game;BoardGame;$' \
-    'Exec=quorvane$' 'StartupNotify=true$'; do
+    'Exec=quorvane %u$' 'StartupNotify=true$' 'MimeType=x-scheme-handler/quorvane;$'; do
     grep -q "^$key" "$usr/share/applications/$id.desktop" || fail "the desktop entry has no $key"
 done
 appstreamcli validate --no-net "$usr/share/metainfo/$id.metainfo.xml" || fail "appstreamcli refused the metainfo"

@@ -116,11 +116,12 @@ TEST_P(HelpFileTest, NamesCommandsAndSettingsAsTheGameShowsThem)
     TextTable::Clear();
     ASSERT_TRUE(TextTable::LoadFile(GameDir() + "/" + TextTable::FileName(GetParam().language)));
     const std::string text = PageText(Page);
-    const int menuItems[] = {2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 13, 14};
+    const int menuItems[] = {2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 13, 14, 129, 130, 131};
     for (int k : menuItems)
         EXPECT_NE(text.find(WithoutAccessKey(TextTable::Text(k))), std::string::npos)
             << "menu text " << k << ": " << WithoutAccessKey(TextTable::Text(k));
-    const int shownAsIs[] = {15, 16, 17, 60, 61, 62, 63, 64, 65, 66, 67, 68, 69, 70, 76, 77, 80, 127};
+    const int shownAsIs[] = {15,  16,  17,  60,  61,  62,  63,  64,  65,  66,  67,  68,  69,  70,  76, 77,
+                             80,  127, 134, 135, 136, 137, 139, 140, 145, 146, 147};
     for (int k : shownAsIs)
         EXPECT_NE(text.find(CollapseBlanks(TextTable::Text(k))), std::string::npos)
             << "text " << k << ": " << TextTable::Text(k);

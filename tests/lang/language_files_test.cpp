@@ -13,7 +13,7 @@ namespace {
 constexpr int English = 1, French = 2, Japanese = 3;
 
 // Every index that some window, menu or message of the game shows. The others
-// (10, 30-47, 100-103, 117-120, 125, 129-149) only hold their places.
+// (100-103, 117-120, 125) only hold their places.
 std::vector<int> UsedIndices()
 {
     std::vector<int> used;
@@ -21,12 +21,10 @@ std::vector<int> UsedIndices()
         for (int k = from; k <= to; ++k)
             used.push_back(k);
     };
-    range(0, 9);
-    range(11, 29);
-    range(48, 99);
+    range(0, 99);
     range(104, 116);
     range(121, 124);
-    range(126, 128);
+    range(126, 149);
     return used;
 }
 
@@ -83,7 +81,7 @@ TEST_P(LanguageFile, EveryShownEntryHasAText)
 // letter would leave one of them out of reach.
 TEST_P(LanguageFile, EachMenuHasOneDistinctAccessKeyPerItem)
 {
-    const std::vector<std::vector<int>> menus = {{13, 14}, {2, 3, 4, 5, 6, 7}, {8, 9, 12, 11}};
+    const std::vector<std::vector<int>> menus = {{13, 14}, {2, 3, 4, 5, 6, 7, 129, 130, 131}, {8, 9, 12, 11}};
     for (const auto& menu : menus) {
         std::set<char> keys;
         for (int k : menu) {

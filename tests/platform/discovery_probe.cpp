@@ -7,6 +7,8 @@
 //   discovery_probe browse SECONDS
 //       each time the list changes, prints "games N" and a line
 //       "found NAME ADDRESS PORT TEXT..." per game; at the end "end N"
+//   discovery_probe address
+//       prints this machine's address on its local network, as a host's link has it
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -21,6 +23,7 @@
 #include "platform/game_announcement.h"
 #include "platform/game_browser.h"
 #include "platform/layer_start.h"
+#include "platform/local_address.h"
 #include "platform/window.h"
 
 namespace {
@@ -53,7 +56,7 @@ const TResponseTable<TListener> TListener::Responses{{UM_GAMESCHANGED, &TListene
 
 int Usage()
 {
-    std::fprintf(stderr, "usage: discovery_probe announce NAME PORT SECONDS [TEXT...] | browse SECONDS\n");
+    std::fprintf(stderr, "usage: discovery_probe announce NAME PORT SECONDS [TEXT...] | browse SECONDS | address\n");
     return 2;
 }
 
@@ -61,6 +64,10 @@ int Usage()
 
 int main(int argc, char** argv)
 {
+    if (argc == 2 && std::strcmp(argv[1], "address") == 0) {
+        std::printf("%s\n", LocalNetworkAddress().c_str());
+        return 0;
+    }
     if (argc < 3 || !EnsureLayerStarted())
         return Usage();
     const std::string mode = argv[1];

@@ -17,6 +17,7 @@ cleanup() {
     done
     ip netns del "${tag}a" 2>/dev/null
     ip netns del "${tag}b" 2>/dev/null
+    ip netns del "${tag}c" 2>/dev/null
     rm -rf "$work"
 }
 trap cleanup EXIT INT TERM
@@ -117,7 +118,14 @@ grep -q "^found Same name 10.231.7.1 41251" "$work/both.out" || fail "the first 
 grep -q "^found Same name #2 10.231.7.2 41252" "$work/both.out" ||
     fail "the clashing name was not made unique: $(cat "$work/both.out")"
 
-# 3. No daemon: nothing is listed, and nothing fails.
+# 3. The address a host puts in its link: the one on the local network, and
+#    the loopback's where a machine has no other.
+[ "$(on a "$probe" address)" = "10.231.7.1" ] || fail "a's link would not carry its network address"
+ip netns add "${tag}c"
+[ "$(ip netns exec "${tag}c" "$probe" address)" = "127.0.0.1" ] || fail "a machine alone has no loopback link"
+ip netns del "${tag}c"
+
+# 4. No daemon: nothing is listed, and nothing fails.
 ip netns exec "${tag}b" env DBUS_SYSTEM_BUS_ADDRESS="unix:path=$work/none" "$probe" browse 1 > "$work/none.out" 2>&1 ||
     fail "browsing without a daemon failed"
 grep -q "^end 0$" "$work/none.out" || fail "something was listed without a daemon: $(cat "$work/none.out")"

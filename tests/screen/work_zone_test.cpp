@@ -193,7 +193,12 @@ TEST_F(WorkZoneTest, TheMenuCarriesTheCommandsInOrderWithTheTextTablesTexts)
     };
     check(*bar->Items()[0].Popup, {{CM_NEWGAME, TXT_MENU_NEWGAME}, {CM_PLAYERKEYS, TXT_MENU_PLAYERKEYS},
                                    {CM_STARTGAME, TXT_MENU_START}, {CM_HIGHSCORES, TXT_MENU_HIGHSCORES}, {0, 0},
-                                   {CM_OPTIONS, TXT_MENU_OPTIONS}, {0, 0}, {CM_QUIT, TXT_MENU_QUIT}});
+                                   {CM_OPTIONS, TXT_MENU_OPTIONS}, {0, 0}, {CM_QUIT, TXT_MENU_QUIT}, {0, 0},
+                                   {CM_HOSTGAME, TXT_MENU_HOSTGAME}, {CM_JOINGAME, TXT_MENU_JOINGAME},
+                                   {CM_LEAVEGAME, TXT_MENU_LEAVEGAME}});
+    // There is no network game to leave yet.
+    for (const TMenu::TItem& item : bar->Items()[0].Popup->Items())
+        EXPECT_EQ((item.Flags & MF_GRAYED) != 0, item.Id == CM_LEAVEGAME) << item.Id;
     check(*bar->Items()[1].Popup, {{CM_HELPCONTENTS, TXT_MENU_CONTENTS}, {CM_HELPTOPIC, TXT_MENU_HOWTOPLAY}, {0, 0},
                                    {CM_ABOUTLUMO, TXT_MENU_ABOUTLUMO}, {CM_ABOUTTEAM, TXT_MENU_ABOUTTEAM}});
     EXPECT_EQ(Game.Frame->GetWindowTextString(), TextTable::Text(TXT_MENU_CAPTION));
