@@ -44,15 +44,17 @@ bool HasSeat(LPARAM mask, int seat) { return (mask & (1 << (seat - 1))) != 0; }
 }  // namespace
 
 TNetPlay::TNetPlay(TLumoApplic* app, TWindow* parent)
-    : TWindow(parent, "network play"), App(app), CurrentRole(Local), GameStarted(false), Remote{}, Listener(nullptr),
-      LocalSetUp{}
+    : TWindow(parent, "network play"), App(app), CurrentRole(Local), StartPressed(false), Remote{}, Listener(nullptr),
+      LocalSetUp{}, HostGameSeen(false)
 {
     Responds(Responses);
     Attr.Style &= ~WS_VISIBLE;
+    Dispatcher()->AddObserver(this);
 }
 
 TNetPlay::~TNetPlay()
 {
+    Dispatcher()->RemoveObserver(this);
     StopResponding();
 }
 
@@ -83,7 +85,7 @@ bool TNetPlay::Host(int keyboard, int computers, int guests, int port)
     for (int seat = 1; seat <= 4; ++seat)
         if (HasSeat(HostSession->RemoteMask(), seat))
             Remote[seat - 1] = SeatFree;
-    GameStarted = false;
+    StartPressed = false;
     Announcement = std::make_unique<TGameAnnouncement>(MachineName(), HostSession->Port(),
                                                        std::vector<std::string>{"seats=" + std::to_string(seats)});
     SetRole(Hosting);
@@ -113,7 +115,7 @@ int TNetPlay::FreeRemoteSeats() const
 
 bool TNetPlay::CanStart() const
 {
-    return CurrentRole == Hosting && !GameStarted && HostSession && HostSession->SeatsTaken();
+    return CurrentRole == Hosting && !StartPressed && HostSession && HostSession->SeatsTaken();
 }
 
 void TNetPlay::StartGame()
@@ -122,7 +124,7 @@ void TNetPlay::StartGame()
         return;
     // Nobody else can take a seat now: the game is no longer offered.
     Announcement.reset();
-    GameStarted = HostSession->StartGame();
+    StartPressed = HostSession->StartGame();
     ShowCaption();
 }
 
@@ -133,6 +135,7 @@ bool TNetPlay::Join(const std::string& link, int seats)
         return false;
     GuestSession = std::make_unique<TNetGuest>(App->WorkZone, Dispatcher(), this);
     GuestSession->Create();
+    HostGameSeen = false;
     if (!GuestSession->Join(invitation, seats)) {
         GuestSession.reset();
         return false;
@@ -153,7 +156,7 @@ void TNetPlay::Leave()
         if (Remote[seat - 1] == SeatFree || Remote[seat - 1] == SeatDropped)
             DrawWaiting(1 << (seat - 1), false);
     Remote.fill(NotRemote);
-    GameStarted = false;
+    StartPressed = false;
     SetRole(Local);
 }
 
@@ -174,7 +177,7 @@ void TNetPlay::EvNetEvent(WPARAM event, LPARAM detail)
             if (HasSeat(detail, seat))
                 Remote[seat - 1] = SeatHere;
         DrawWaiting(static_cast<int>(detail), false);
-        ShowCaption(GameStarted || FreeRemoteSeats() == 0 ? NoText : TXT_NET_WAITINGFORPLAYERS);
+        ShowCaption(StartPressed || FreeRemoteSeats() == 0 ? NoText : TXT_NET_WAITINGFORPLAYERS);
         break;
     case NetGuestWaiting:
         for (int seat = 1; seat <= 4; ++seat)
@@ -199,7 +202,7 @@ void TNetPlay::EvNetEvent(WPARAM event, LPARAM detail)
     case NetJoined:
     case NetBack:
         SetRole(Joined);
-        ShowCaption();
+        ShowCaption(HostGameSeen ? NoText : TXT_NET_WAITINGFORHOST);
         break;
     case NetReconnecting:
         ShowCaption(TXT_NET_RECONNECTING);
@@ -222,6 +225,15 @@ void TNetPlay::EvNetEvent(WPARAM event, LPARAM detail)
     }
     if (Listener)
         Listener->SendMessage(UM_NETEVENT, event, detail);
+}
+
+void TNetPlay::GameStarted(const TSeatPlan& /*plan*/)
+{
+    if (CurrentRole != Joining && CurrentRole != Joined)
+        return;
+    HostGameSeen = true;
+    if (CurrentRole == Joined)
+        ShowCaption();
 }
 
 void TNetPlay::SetRole(TRole role)

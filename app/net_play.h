@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/window.h"
+#include "rules/game_observer.h"
 
 class TGameAnnouncement;
 class TDispatcher;
@@ -19,7 +20,7 @@ class TNetHost;
 // caption, a message for every fault, in the player's language. The open host
 // or join dialog hears the events too, after it. A hidden child of the work
 // zone, so that the events reach it whatever dialog is open.
-class TNetPlay : public TWindow {
+class TNetPlay : public TWindow, public TGameObserver {
 public:
     enum TRole { Local, Hosting, Joining, Joined };
     // A seat played on another machine, as the host sees it.
@@ -45,7 +46,7 @@ public:
     bool CanStart() const;
     // Starts the hosted game (every guest seat taken).
     void StartGame();
-    bool Started() const { return GameStarted; }
+    bool Started() const { return StartPressed; }
 
     // --- joining ---
     // Connects to the link's host with that many players at this keyboard.
@@ -61,16 +62,20 @@ public:
     // UM_NETEVENT: what happened (TNetEvent) and its detail.
     void EvNetEvent(WPARAM event, LPARAM detail);
 
+    // A joined machine waits for the host's game until its start is applied.
+    void GameStarted(const TSeatPlan& plan) override;
+
     // --- fields, in this order ---
     TLumoApplic* App;
     TRole CurrentRole;
-    bool GameStarted;                  // hosting: Start was pressed
+    bool StartPressed;                 // hosting: Start was pressed
     std::unique_ptr<TNetHost> HostSession;
     std::unique_ptr<TNetGuest> GuestSession;
     std::unique_ptr<TGameAnnouncement> Announcement;
     std::array<TRemoteSeat, 4> Remote;
     TWindow* Listener;
     std::array<int32_t, 2> LocalSetUp;  // persons and computers before hosting
+    bool HostGameSeen;                 // joined: the host's start has been applied here
 
     static const TResponseTable<TNetPlay> Responses;
 

@@ -32,6 +32,7 @@
 #include "app/net_play.h"
 #include "net/net_events.h"
 #include "net/net_host.h"
+#include "rules/seat_plan.h"
 #include "platform/memory_dc.h"
 #include "platform/menu.h"
 #include "board/game_area.h"
@@ -398,14 +399,24 @@ TEST_F(MenuCommandsTest, AGuestStartsNoGameOfItsOwnAndIsToldWhenTheHostHasGone)
 {
     bool leaveOffered = false, hostOffered = true, leaveAfter = true;
     bool runningAfterStart = true;
+    std::string waiting, playing;
     RunScript({
         NetEvent(NetJoined, 0b0001),
         WhenIdle([&](TLumoApplic& app) {
             leaveOffered = !Grayed(app, CM_LEAVEGAME);
             hostOffered = !Grayed(app, CM_HOSTGAME);
+            waiting = app.Frame->GetWindowTextString();
         }),
         Command(CM_STARTGAME),
         WhenIdle([&](TLumoApplic& app) { runningAfterStart = app.WorkZone->Dispatcher->Running == 1; }),
+        // The host's start, as the guest session applies it.
+        WhenIdle([&](TLumoApplic& app) {
+            TSeatPlan plan;
+            plan.SeatCount = 2;
+            plan.Kinds[1] = TSeatKind::Remote;
+            app.WorkZone->Dispatcher->StartGame(plan);
+            playing = app.Frame->GetWindowTextString();
+        }),
         NetEvent(NetHostGone, 0),
         WhenIdle([&](TLumoApplic& app) {
             leaveAfter = !Grayed(app, CM_LEAVEGAME);
@@ -417,6 +428,8 @@ TEST_F(MenuCommandsTest, AGuestStartsNoGameOfItsOwnAndIsToldWhenTheHostHasGone)
     EXPECT_TRUE(leaveOffered);
     EXPECT_FALSE(hostOffered) << "a joined machine cannot host at the same time";
     EXPECT_FALSE(runningAfterStart) << "the guest started a game of its own";
+    EXPECT_NE(waiting.find("text 45"), std::string::npos) << "a joined guest is not told it waits for the host: " << waiting;
+    EXPECT_EQ(playing, "text 1 \xE2\x80\x93 text 30") << "the wait is still shown once the host's game runs";
     EXPECT_FALSE(leaveAfter) << "nothing is left to leave once the host has gone";
     const auto& boxes = testsupport::MessageBoxes();
     ASSERT_EQ(boxes.size(), 2u);
