@@ -12,7 +12,7 @@ failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
 cleanup() {
-    for pidfile in "$work"/*.pid; do
+    for pidfile in "$work"/*.pid "$work"/*/*.pid; do
         [ -f "$pidfile" ] && kill "$(cat "$pidfile")" 2>/dev/null
     done
     ip netns del "${tag}a" 2>/dev/null
@@ -38,56 +38,11 @@ for side in a b; do
     ip -n "$tag$side" link set qvd0 up
 done
 
-# A bus and a daemon per machine. The daemon's pid file lives under /run: a
-# private /run (the namespace's mounts are its own) keeps it off the real one.
-start_daemons() {
-    side=$1
-    mkdir -p "$work/$side"
-    cat > "$work/$side/bus.conf" <<CONF
-<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
- "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
-<busconfig>
-  <type>system</type>
-  <listen>unix:path=$work/$side/bus</listen>
-  <auth>EXTERNAL</auth>
-  <policy context="default">
-    <allow user="*"/> <allow own="*"/>
-    <allow send_type="method_call"/> <allow send_type="signal"/>
-    <allow send_type="method_return"/> <allow send_type="error"/>
-    <allow receive_type="method_call"/> <allow receive_type="signal"/>
-    <allow receive_type="method_return"/> <allow receive_type="error"/>
-  </policy>
-</busconfig>
-CONF
-    cat > "$work/$side/avahi.conf" <<CONF
-[server]
-host-name=quorvane-$side
-use-ipv4=yes
-use-ipv6=no
-allow-interfaces=qvd0
-enable-dbus=yes
-[wide-area]
-enable-wide-area=no
-[publish]
-publish-workstation=no
-publish-hinfo=no
-CONF
-    ip netns exec "$tag$side" dbus-daemon --config-file="$work/$side/bus.conf" --fork --print-pid \
-        > "$work/bus-$side.pid"
-    ip netns exec "$tag$side" sh -c "mount -t tmpfs tmpfs /run && \
-        DBUS_SYSTEM_BUS_ADDRESS=unix:path=$work/$side/bus exec avahi-daemon --no-drop-root --no-chroot \
-        --no-rlimits -f $work/$side/avahi.conf" > "$work/$side/avahi.log" 2>&1 &
-    echo $! > "$work/avahi-$side.pid"
-}
-start_daemons a
-start_daemons b
+# A bus and a daemon per machine.
+. "$(dirname "$0")/../../scripts/netns_avahi.sh"
 for side in a b; do
-    tries=0
-    until grep -q "Server startup complete" "$work/$side/avahi.log"; do
-        tries=$((tries + 1))
-        [ $tries -gt 100 ] && { cat "$work/$side/avahi.log"; fail "avahi-daemon $side did not start"; exit 1; }
-        sleep 0.1
-    done
+    netns_avahi "$tag$side" "$work/$side" qvd0 "quorvane-$side" ||
+        { cat "$work/$side/avahi.log"; fail "avahi-daemon $side did not start"; exit 1; }
 done
 
 on() {
