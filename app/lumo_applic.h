@@ -97,11 +97,10 @@ public:
     TNetPlay* NetPlay();
     // The work zone and its windows exist: a start link opens the join dialog.
     void MainWindowReady();
-    // Whether this machine may start a game of its own now (setUp: through the
-    // New game dialog). A guest may not: the host starts the games. A host
-    // whose game has not begun is shown the host dialog instead; once it has,
-    // Start begins the next game with the same seats.
-    bool LocalGameAllowed(bool setUp);
+    // Whether this machine may set a game of its own up now (the New game
+    // dialog). In a network game it may not: a guest is told that the host
+    // starts the games, and a host is shown its host dialog instead.
+    bool LocalGameAllowed();
 
     static const TResponseTable<TLumoApplic> Responses;
 

@@ -35,7 +35,7 @@ const TResponseTable<TLumoApplic> TLumoApplic::Responses{
 
 void TLumoApplic::CmNewGame()
 {
-    if (!LocalGameAllowed(true))
+    if (!LocalGameAllowed())
         return;
     TNewGame* dialog = new TNewGame(this, Frame, IDD_NEWGAME);
     dialog->Execute();
@@ -72,9 +72,7 @@ void TLumoApplic::SetPlayerKey(int row, int column, int key)
 
 void TLumoApplic::CmStartGame()
 {
-    if (!LocalGameAllowed(false))
-        return;
-    WorkZone->Dispatcher->NewGame();
+    WorkZone->Dispatcher->AskNewGame();
 }
 
 void TLumoApplic::CmHighScores()

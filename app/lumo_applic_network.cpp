@@ -30,17 +30,14 @@ void TLumoApplic::MainWindowReady()
         Frame->PostMessage(WM_COMMAND, CM_JOINGAME, 0);
 }
 
-bool TLumoApplic::LocalGameAllowed(bool setUp)
+bool TLumoApplic::LocalGameAllowed()
 {
     if (!Net || Net->Role() == TNetPlay::Local)
         return true;
-    if (Net->Role() == TNetPlay::Hosting) {
-        if (Net->Started() && !setUp)
-            return true;
+    if (Net->Role() == TNetPlay::Hosting)
         CmHostGame();
-        return false;
-    }
-    Frame->MessageBox(TextTable::Text(TXT_NET_HOSTSTARTS), TextTable::Text(TXT_NET_CAPTION));
+    else
+        Frame->MessageBox(TextTable::Text(TXT_NET_HOSTSTARTS), TextTable::Text(TXT_NET_CAPTION));
     return false;
 }
 

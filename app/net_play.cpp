@@ -54,6 +54,7 @@ TNetPlay::TNetPlay(TLumoApplic* app, TWindow* parent)
 
 TNetPlay::~TNetPlay()
 {
+    Dispatcher()->StartAsked = nullptr;
     Dispatcher()->RemoveObserver(this);
     StopResponding();
 }
@@ -227,6 +228,14 @@ void TNetPlay::EvNetEvent(WPARAM event, LPARAM detail)
         Listener->SendMessage(UM_NETEVENT, event, detail);
 }
 
+void TNetPlay::StartAsked()
+{
+    if (CurrentRole != Hosting)
+        App->Frame->MessageBox(TextTable::Text(TXT_NET_HOSTSTARTS), TextTable::Text(TXT_NET_CAPTION));
+    else if (!StartPressed || !HostSession->StartGame())
+        App->CmHostGame();
+}
+
 void TNetPlay::GameStarted(const TSeatPlan& /*plan*/)
 {
     if (CurrentRole != Joining && CurrentRole != Joined)
@@ -239,6 +248,10 @@ void TNetPlay::GameStarted(const TSeatPlan& /*plan*/)
 void TNetPlay::SetRole(TRole role)
 {
     CurrentRole = role;
+    if (role == Local)
+        Dispatcher()->StartAsked = nullptr;
+    else
+        Dispatcher()->StartAsked = [this] { StartAsked(); };
     if (role == Local)
         ShowCaption();
     if (TMenu* menu = App->WorkZone->GameMenu) {

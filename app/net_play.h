@@ -62,6 +62,11 @@ public:
     // UM_NETEVENT: what happened (TNetEvent) and its detail.
     void EvNetEvent(WPARAM event, LPARAM detail);
 
+    // Start asked for (the panel's button, the menu) in a network game: the
+    // host starts the next game with its guests' seats once Start was pressed
+    // (the host dialog before that, or while a seat is free), a guest is told
+    // that the host starts the games.
+    void StartAsked();
     // A joined machine waits for the host's game until its start is applied.
     void GameStarted(const TSeatPlan& plan) override;
 

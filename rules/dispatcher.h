@@ -45,6 +45,11 @@ public:
     // Starts a game of SeatCount seats (2 or 4; any other count is refused and
     // no game starts), discarding a running one: StartGame(DrawSeatPlan()).
     void NewGame();
+    // The game a player asks for, with the Start button or the menu: NewGame,
+    // unless StartAsked is set (a network game, whose host alone starts games
+    // and keeps its guests' seats), which then decides.
+    void AskNewGame();
+    std::function<void()> StartAsked;
     // Places the game area's ComputerPlayers at random among the SeatCount
     // seats; the rest are persons at this keyboard.
     TSeatPlan DrawSeatPlan();

@@ -42,6 +42,14 @@ void TDispatcher::NewGame()
     StartGame(DrawSeatPlan());
 }
 
+void TDispatcher::AskNewGame()
+{
+    if (StartAsked)
+        StartAsked();
+    else
+        NewGame();
+}
+
 TSeatPlan TDispatcher::DrawSeatPlan()
 {
     TSeatPlan plan;

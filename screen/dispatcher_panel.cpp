@@ -322,7 +322,7 @@ void TDispatcher::EvLButtonDown(unsigned, const TPoint& point)
         StartButton->Release();
         PlayPanelSound(SoundStartUnpush, true);
         StartButton->ResetHover();
-        NewGame();
+        AskNewGame();
         return;
     }
     // The click gives up for whichever seat is to move, a computer player's too,

@@ -408,6 +408,8 @@ TEST_F(MenuCommandsTest, AGuestStartsNoGameOfItsOwnAndIsToldWhenTheHostHasGone)
             waiting = app.Frame->GetWindowTextString();
         }),
         Command(CM_STARTGAME),
+        // The panel's Start button, on the panel's own pixels (its centre).
+        WhenIdle([&](TLumoApplic& app) { app.WorkZone->Dispatcher->EvLButtonDown(MK_LBUTTON, TPoint(60, 30)); }),
         WhenIdle([&](TLumoApplic& app) { runningAfterStart = app.WorkZone->Dispatcher->Running == 1; }),
         // The host's start, as the guest session applies it.
         WhenIdle([&](TLumoApplic& app) {
@@ -432,9 +434,10 @@ TEST_F(MenuCommandsTest, AGuestStartsNoGameOfItsOwnAndIsToldWhenTheHostHasGone)
     EXPECT_EQ(playing, "text 1 \xE2\x80\x93 text 30") << "the wait is still shown once the host's game runs";
     EXPECT_FALSE(leaveAfter) << "nothing is left to leave once the host has gone";
     const auto& boxes = testsupport::MessageBoxes();
-    ASSERT_EQ(boxes.size(), 2u);
+    ASSERT_EQ(boxes.size(), 3u) << "the menu's Start and the panel's each tell why nothing starts";
     EXPECT_EQ(boxes[0].Text, "text 43");
-    EXPECT_EQ(boxes[1].Text, "text 33");
+    EXPECT_EQ(boxes[1].Text, "text 43");
+    EXPECT_EQ(boxes[2].Text, "text 33");
     for (const auto& box : boxes)
         EXPECT_EQ(box.Caption, "text 30");
 }
