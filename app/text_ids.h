@@ -120,6 +120,7 @@ enum TTextId : int {
     TXT_HOST_START = 145,
     TXT_JOIN_FOUND = 146,
     TXT_JOIN_NONEFOUND = 46,
+    TXT_JOIN_CHOOSEFOUND = 117,        // the list's first line above the games found
     TXT_JOIN_JOIN = 147,
     TXT_JOIN_CONNECTING = 148,
     TXT_HOST_COPIED = 149,

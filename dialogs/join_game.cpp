@@ -70,12 +70,12 @@ void TJoinGame::FillFound()
 {
     FoundBox->ClearList();
     const auto& games = Browser->Games();
+    // The first line is something to read in the closed list, never a
+    // choice: whether games were found. The games follow it.
+    FoundBox->AddString(TextTable::Text(games.empty() ? TXT_JOIN_NONEFOUND : TXT_JOIN_CHOOSEFOUND));
     for (const TFoundGame& game : games)
         FoundBox->AddString((game.Name + " \xE2\x80\x94 " + game.Address + ":" + std::to_string(game.Port)).c_str());
-    // Something to read in the closed list, never a choice.
-    if (games.empty())
-        FoundBox->AddString(TextTable::Text(TXT_JOIN_NONEFOUND));
-    FoundBox->SetSelIndex(games.empty() ? 0 : -1);
+    FoundBox->SetSelIndex(0);
 }
 
 void TJoinGame::EvGamesFound()
@@ -87,7 +87,7 @@ void TJoinGame::EvGamesFound()
 // and the player types the secret the host gave after it.
 void TJoinGame::GameChosen()
 {
-    const int index = FoundBox->GetSelIndex();
+    const int index = FoundBox->GetSelIndex() - 1;
     const auto& games = Browser->Games();
     if (index < 0 || index >= static_cast<int>(games.size()))
         return;
