@@ -1,26 +1,35 @@
 #!/bin/sh
 # One end-to-end network session on the display in $DISPLAY; see e2e_net.sh.
 # Two game windows, each in a network namespace of its own (two machines on a
-# cable): the host hosts a 2-seat game from its dialog, the guest is started
-# with the invitation link as the desktop would start it, the host plays its
-# seat with the mouse and the guest with its keys; midway the guest's program
-# is killed (its seat waits, striped) and started again with the link, and the
-# game goes on; at the end a seat gives up by its bar, both boards are the same
-# region by region, and only the winner's machine records its person.
-#   sh scripts/e2e_net_session.sh GAME_DIR OUTPUT_DIR none|openbox [LANGUAGE]
+# cable, each with its own Avahi daemon), each started through the installed
+# launcher by a player of its own: the host hosts a 2-seat game from its
+# dialog, the guest is started with the invitation link as the desktop would
+# start it, the host plays its seat with the mouse and the guest with its
+# keys; midway the guest's program is killed (its seat waits, striped) and
+# started again with the link, and the game goes on; at the end the host's
+# seat gives up by its bar. The host's Start button begins a second game with
+# the same seats, where the guest's seat gives up by its bar. After each game
+# both boards are the same region by region, and each machine has recorded its
+# own winner, and only that, in its own table.
+#   sh scripts/e2e_net_session.sh PREFIX OUTPUT_DIR none|openbox [LANGUAGE]
+# PREFIX is an installation of the game (cmake --install). Namespaces are
+# named after $E2E_NETNS_PREFIX (qve by default) and this script's pid.
 set -u
-game=$1 out=$2 wm=$3 lang=${4:-1}
+prefix=$1 out=$2 wm=$3 lang=${4:-1}
 here=$(cd "$(dirname "$0")" && pwd)
-. "$here/e2e_lib.sh"
+. "$here/netns_avahi.sh"
 tag=net-$wm
 [ "$lang" = 1 ] || tag=$tag-lang$lang
 work=$(mktemp -d)
-ns=qve$$
+ns=${E2E_NETNS_PREFIX:-qve}$$
 hostpid= guestpid= wmpid=
 
 cleanup() {
     for p in $guestpid $hostpid $wmpid; do
         kill "$p" 2>/dev/null
+    done
+    for pidfile in "$work"/*/avahi/*.pid; do
+        [ -f "$pidfile" ] && kill "$(cat "$pidfile")" 2>/dev/null
     done
     ip netns del "${ns}h" 2>/dev/null
     ip netns del "${ns}g" 2>/dev/null
@@ -48,15 +57,17 @@ for side in h g; do
     ip -n "$ns$side" link set qve0 up
 done
 
-# Each machine its own game folder (and so its own high scores) and settings:
-# no splash, and no magnet mouse, since the two windows share one pointer here.
-base=$work
+# Each machine its player, whose home gets the game folder (and so the high
+# scores) from the launcher, and whose settings say: no splash, and no magnet
+# mouse, since the two windows share one pointer here.
 for side in host guest; do
-    work=$base/$side
-    mkdir -p "$work"
-    e2e_install_game "$game" '"Show splash"=hex:00' '"Magnet mouse"=hex:00' "\"Language\"=hex:0$lang,00,00,00"
+    mkdir -p "$work/$side/home/.config/Zeltrimo"
+    printf '%s\n' '"Show splash"=hex:00' '"Magnet mouse"=hex:00' "\"Language\"=hex:0$lang,00,00,00" \
+        > "$work/$side/home/.config/Zeltrimo/Quorvane.conf"
 done
-work=$base
+table() { echo "$work/$1/home/.local/share/Zeltrimo/Quorvane/data001.dau"; }
+netns_avahi "${ns}h" "$work/host/avahi" qve0 quorvane-host || fail "the host's Avahi daemon did not start"
+netns_avahi "${ns}g" "$work/guest/avahi" qve0 quorvane-guest || fail "the guest's Avahi daemon did not start"
 
 if [ "$wm" = openbox ]; then
     openbox > "$work/openbox.log" 2>&1 &
@@ -64,11 +75,14 @@ if [ "$wm" = openbox ]; then
     sleep 1
 fi
 
+# The launcher execs the game, so the pid started is the game's.
 start_game() {   # side namespace [link]
     side=$1 where=$2
     shift 2
-    (cd "$work/$side/game" && exec ip netns exec "$where" env XDG_CONFIG_HOME="$work/$side/config" SDL_AUDIODRIVER=dummy \
-        LSAN_OPTIONS="suppressions=$here/lsan.supp:print_suppressions=0" ./quorvane "$@" >> "$work/$side.log" 2>&1) &
+    (cd "$work/$side/home" && exec ip netns exec "$where" env -u XDG_DATA_HOME -u XDG_CONFIG_HOME \
+        HOME="$work/$side/home" DBUS_SYSTEM_BUS_ADDRESS="unix:path=$work/$side/avahi/bus" SDL_AUDIODRIVER=dummy \
+        LSAN_OPTIONS="suppressions=$here/lsan.supp:print_suppressions=0" "$prefix/games/quorvane" "$@" \
+        >> "$work/$side.log" 2>&1) &
 }
 # The windows of a game program shown on the display.
 windows_of() { xdotool search --all --onlyvisible --pid "$1" --name '.*' 2>/dev/null; }
@@ -199,9 +213,30 @@ guestpid=$!
 guestwin=$(main_window $guestpid) || fail "no guest window"
 xdotool windowmove "$guestwin" 850 20
 guestdialog=$(dialog_of $guestpid "$guestwin") || fail "the link did not open the join dialog"
+xdotool windowmove "$guestdialog" 850 290
 sleep 1
 shot join-dialog
-keys "$guestdialog" Return   # Join: the link is in the field, the focus too
+# The host's game is listed, found through the daemons: choosing it (Down in
+# the list after the link field) puts its address in the link field, and the
+# secret, read from the host's dialog, is typed after it. The field is read
+# back through the clipboard.
+found=
+for i in $(seq 1 10); do
+    xdotool mousemove --window "$guestdialog" 187 58 click 1
+    sleep 0.3
+    xdotool key Tab Down
+    sleep 0.5
+    xdotool key ctrl+a ctrl+c
+    sleep 0.3
+    found=$(xclip -o -selection clipboard 2>/dev/null)
+    [ "$found" = "${link%/*}/" ] && break
+    sleep 1
+done
+[ "$found" = "${link%/*}/" ] || fail "the join dialog did not list the host's game (the link field holds '$found')"
+shot join-dialog-found
+xdotool key End
+xdotool type --delay 20 "${link##*/}"
+keys "$guestdialog" Return   # Join: the link is whole again, and the focus in it
 no_dialog $guestpid "$guestwin" || { shot join-failed; fail "the join dialog did not close: the host did not take the guest"; }
 sleep 1
 shot host-dialog-joined
@@ -321,7 +356,45 @@ sleep 1
 same_board "$hostwin" "$guestwin" 0 || { shot final; fail "the final boards differ"; }
 board_shot "$hostwin" "$out/$tag-final-host.png"
 board_shot "$guestwin" "$out/$tag-final-guest.png"
-grep -q Vainqueur "$work/guest/game/data001.dau" || fail "the guest's table does not hold its winner"
-grep -q Vainqueur "$work/host/game/data001.dau" && fail "the host recorded the guest's person"
+grep -q Vainqueur "$(table guest)" || fail "the guest's table does not hold its winner"
+grep -q Vainqueur "$(table host)" && fail "the host recorded the guest's person"
+open_dialog $hostpid "$hostwin" > /dev/null && fail "the host asked for a name though its person lost"
+
+# --- a second game from the host's Start button, with the same seats; the
+# --- guest's seat gives up by its bar: the host wins
+click "$hostwin" 346 30
+sleep 2
+apart
+same_board "$hostwin" "$guestwin" 2 || { shot second-start; fail "the guest did not get the host's second game"; }
+shot second-game
+play 2
+for i in $(seq 1 20); do
+    [ "$(to_move "$hostwin")" = "$guestseat" ] && break
+    [ "$(to_move "$hostwin")" = "$hostseat" ] && host_move "$hostseat"
+    sleep 0.3
+done
+[ "$(to_move "$hostwin")" = "$guestseat" ] || fail "the guest's seat never came to move in the second game"
+# A click counts for the turn its window showed: the guest's bar lit there.
+for i in $(seq 1 20); do
+    [ "$(to_move "$guestwin")" = "$guestseat" ] && break
+    sleep 0.25
+done
+click "$guestwin" $(( 286 + 29 * (guestseat - 1) + 16 )) $(( 5 * 40 - 12 ))
+winners=$(dialog_of $hostpid "$hostwin") || { shot second-no-winner; fail "the host's winner was not asked for a name"; }
+sleep 1
+shot second-winner
+focus "$winners"
+xdotool type --delay 50 Hote
+xdotool key Return
+sleep 1.5
+scores=$(dialog_of $hostpid "$hostwin") || fail "the host's high scores did not show"
+keys "$scores" Escape
+no_dialog $hostpid "$hostwin" || fail "the host's high scores stayed open"
+open_dialog $guestpid "$guestwin" > /dev/null && fail "the guest asked for a name though its person lost"
+sleep 1
+same_board "$hostwin" "$guestwin" 0 || { shot second-final; fail "the second game's final boards differ"; }
+grep -q Hote "$(table host)" || fail "the host's table does not hold its winner"
+grep -q Hote "$(table guest)" && fail "the guest recorded the host's person"
+grep -q Vainqueur "$(table guest)" || fail "the guest's table lost its winner of the first game"
 kill $guestpid $hostpid 2>/dev/null
 echo "e2e ($tag): passed"

@@ -44,7 +44,7 @@ CONF
         --no-rlimits -f $2/avahi.conf" > "$2/avahi.log" 2>&1 &
     echo $! > "$2/avahi.pid"
     for i in $(seq 1 100); do
-        grep -q "Server startup complete" "$2/avahi.log" && return 0
+        grep -qs "Server startup complete" "$2/avahi.log" && return 0
         sleep 0.1
     done
     return 1
