@@ -7,7 +7,7 @@
 // connect again at once whenever the host closes one. The game is two persons
 // on the 15 x 19 board; the host listens as it does while it waits for
 // guests. Clicks come 10 ms apart, over more than the strangers' handshake
-// deadline. Each reports the median and the 99th percentile of its clicks in
+// deadline; each run plays the same games from their start. Each reports the median and the 99th percentile of its clicks in
 // microseconds, the strangers' connections made and those the host refused.
 
 #include <QCoreApplication>
@@ -185,6 +185,10 @@ THostingGame* Game = nullptr;
 
 void BM_ClickToUpdate(benchmark::State& state)
 {
+    // The same games, click for click, with and without strangers: a move
+    // late in a game spreads further than an early one.
+    Game->Dispatcher->Random.Seed(1);
+    Game->Dispatcher->Running = 0;
     TStrangers strangers(int(state.range(0)), Game->Host->Port());
     // Let them settle in: the host has met, capped and closed the first ones.
     const auto settle = Clock::now() + std::chrono::seconds(state.range(0) ? 2 : 0);
