@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -27,6 +28,7 @@
 #include "platform/socket_service.h"
 #include "resources/templates/game_dialog_templates.h"
 #include "rules/dispatcher.h"
+#include "rules/game_observer.h"
 #include "screen/work_zone.h"
 #include "tests/board/game_harness.h"
 #include "tests/support/high_score_file.h"
@@ -118,6 +120,12 @@ protected:
         TDispatcher* host = HostGame.Dispatcher;
         if (host->Running && host->CurrentSeat.Value != GuestSeat && !host->Out[host->CurrentSeat.Value - 1])
             host->GiveUpSeatToMove();
+        GuestChooses();
+    }
+
+    // The guest's person chooses the first cell its rules take, once per turn.
+    void GuestChooses()
+    {
         TDispatcher* guest = GuestGame.Dispatcher;
         if (!guest->Running || guest->CurrentSeat.Value != GuestSeat || ChosenTurn == guest->Turn)
             return;
@@ -165,6 +173,58 @@ TEST_F(GuestResult, TheGuestsWinnerGoesIntoTheGuestsTableAtTheHostsLevelOnceTheH
     EXPECT_EQ(table.Record[0].Name(), "Gus");
     EXPECT_EQ(table.Record[0].Level(), 3) << "the host's level, not the guest's own";
     EXPECT_EQ(table.Record[1].Name(), "Core");
+}
+
+// Runs a loop of its own inside the turn controller's telling of a start or
+// a move, as a dialog does that opens there.
+class TLoopInside : public TGameObserver {
+public:
+    explicit TLoopInside(std::function<void()> loop) : Loop(std::move(loop)) {}
+    void GameStarted(const TSeatPlan& /*plan*/) override { Loop(); }
+    void MoveApplied(const TSeatChoice& /*choice*/, int /*effect*/) override { Loop(); }
+    std::function<void()> Loop;
+};
+
+// The host's person moves while the guest is still inside its applying of the
+// event before (the start, or the guest's own move) with a dialog's loop
+// running: the host's move comes in meanwhile and is applied after that
+// event, in the host's order, with no fault.
+TEST_F(GuestResult, AHostsMoveThatComesWhileALoopRunsInsideAnAppliedEventIsAppliedAfterIt)
+{
+    TDispatcher* host = HostGame.Dispatcher;
+    TDispatcher* guest = GuestGame.Dispatcher;
+    const int hostSeat = 3 - GuestSeat;
+    bool looped = false;
+    uint32_t hostEvents = 0;
+    TLoopInside inside([&] {
+        if (looped || !host->Running || host->CurrentSeat.Value != hostSeat)
+            return;
+        looped = true;
+        bool posted = false;
+        for (int row = 1; row <= HostGame.Area->Rows && !posted; ++row)
+            for (int column = 1; column <= HostGame.Area->Columns && !posted; ++column)
+                if (host->IsChoosable(HostGame.Cell(column, row))) {
+                    const TSeatChoice choice{host->Turn, hostSeat, column, row};
+                    host->PostMessage(UM_CELLCHOSEN, choice.WParam(), choice.LParam());
+                    posted = true;
+                }
+        // The dialog is open a while: long enough for the host's move to come.
+        const uint32_t before = Host->EventCount();
+        PumpUntil([] { return false; }, 300);
+        hostEvents = Host->EventCount();
+        EXPECT_GT(hostEvents, before) << "the host did not move while the loop ran";
+    });
+    guest->AddObserver(&inside);
+    ASSERT_TRUE(Host->StartGame());
+    const bool caughtUp = PumpUntil([&] {
+        GuestChooses();
+        return looped && Host->EventCount() >= hostEvents && guest->Digest() == host->Digest() &&
+               guest->CurrentSeat.Value == host->CurrentSeat.Value;
+    });
+    guest->RemoveObserver(&inside);
+    EXPECT_TRUE(looped);
+    EXPECT_TRUE(caughtUp) << "guest events" << Watcher.Seen;
+    EXPECT_EQ(Watcher.Seen.find(" " + std::to_string(NetDigestMismatch) + ":"), std::string::npos) << Watcher.Seen;
 }
 
 constexpr UINT UM_TESTSOCKET = WM_USER + 61;
