@@ -1,7 +1,7 @@
 #!/bin/sh
 # One end-to-end network session on the display in $DISPLAY; see e2e_net.sh.
 # Two game windows, each in a network namespace of its own (two machines on a
-# cable, each with its own Avahi daemon), each started through the installed
+# switch, each with its own Avahi daemon), each started through the installed
 # launcher by a player of its own: the host hosts a 2-seat game from its
 # dialog, the guest is started with the invitation link as the desktop would
 # start it, the host plays its seat with the mouse and the guest with its
@@ -17,11 +17,12 @@
 set -u
 prefix=$1 out=$2 wm=$3 lang=${4:-1}
 here=$(cd "$(dirname "$0")" && pwd)
+. "$here/netns_lib.sh"
 . "$here/netns_avahi.sh"
 tag=net-$wm
 [ "$lang" = 1 ] || tag=$tag-lang$lang
 work=$(mktemp -d)
-ns=${E2E_NETNS_PREFIX:-qve}$$
+P=${E2E_NETNS_PREFIX:-qve}$$ namespaces=
 hostpid= guestpid= wmpid=
 
 cleanup() {
@@ -31,8 +32,9 @@ cleanup() {
     for pidfile in "$work"/*/avahi/*.pid; do
         [ -f "$pidfile" ] && kill "$(cat "$pidfile")" 2>/dev/null
     done
-    ip netns del "${ns}h" 2>/dev/null
-    ip netns del "${ns}g" 2>/dev/null
+    for n in $namespaces; do
+        ip netns del "$n" 2>/dev/null
+    done
     rm -rf "$work"
 }
 trap cleanup EXIT INT TERM
@@ -45,17 +47,10 @@ fail() {
 }
 shot() { import -window root "$out/$tag-$1.png"; }
 
-# Two machines joined by a cable. The X display is reached through its socket
-# file, which every namespace sees.
-ip netns add "${ns}h" 2>/dev/null || { echo "network namespaces are not available here (needs root)"; exit 77; }
-ip netns add "${ns}g"
-ip link add qve0 netns "${ns}h" type veth peer name qve0 netns "${ns}g"
-ip -n "${ns}h" addr add 10.231.9.1/24 dev qve0
-ip -n "${ns}g" addr add 10.231.9.2/24 dev qve0
-for side in h g; do
-    ip -n "$ns$side" link set lo up
-    ip -n "$ns$side" link set qve0 up
-done
+# Two machines on a switch: the host is 10.77.0.1, the guest 10.77.0.2. The X
+# display is reached through its socket file, which every namespace sees.
+bridge_setup host guest
+hostns=${P}host guestns=${P}guest
 
 # Each machine its player, whose home gets the game folder (and so the high
 # scores) from the launcher, and whose settings say: no splash, and no magnet
@@ -66,8 +61,8 @@ for side in host guest; do
         > "$work/$side/home/.config/Zeltrimo/Quorvane.conf"
 done
 table() { echo "$work/$1/home/.local/share/Zeltrimo/Quorvane/data001.dau"; }
-netns_avahi "${ns}h" "$work/host/avahi" qve0 quorvane-host || fail "the host's Avahi daemon did not start"
-netns_avahi "${ns}g" "$work/guest/avahi" qve0 quorvane-guest || fail "the guest's Avahi daemon did not start"
+netns_avahi "$hostns" "$work/host/avahi" eth0 quorvane-host || fail "the host's Avahi daemon did not start"
+netns_avahi "$guestns" "$work/guest/avahi" eth0 quorvane-guest || fail "the guest's Avahi daemon did not start"
 
 if [ "$wm" = openbox ]; then
     openbox > "$work/openbox.log" 2>&1 &
@@ -186,7 +181,7 @@ click() {   # window x y (client pixels)
 cell() { click "$1" $(( 3 + ($2 - 1) * 40 + 20 )) $(( 3 + ($3 - 1) * 40 + 20 )); }
 
 # --- the host opens a game from its dialog ---
-start_game host "${ns}h"
+start_game host "$hostns"
 hostpid=$!
 hostwin=$(main_window $hostpid) || fail "no host window"
 # The two windows side by side, the host's dialogs under its window.
@@ -204,11 +199,11 @@ shot host-dialog
 keys "$hostdialog" space    # the focus is on Copy
 sleep 0.5
 link=$(xclip -o -selection clipboard 2>/dev/null)
-printf '%s\n' "$link" | grep -Eq '^quorvane://10\.231\.9\.1:41250/[0-9a-f]{32}$' ||
+printf '%s\n' "$link" | grep -Eq '^quorvane://10\.77\.0\.1:41250/[0-9a-f]{32}$' ||
     fail "the clipboard holds '$link', not the host's link"
 
 # --- the guest is started with the link and joins ---
-start_game guest "${ns}g" "$link"
+start_game guest "$guestns" "$link"
 guestpid=$!
 guestwin=$(main_window $guestpid) || fail "no guest window"
 xdotool windowmove "$guestwin" 850 20
@@ -281,6 +276,17 @@ guest_move() {
     done
     return 1
 }
+# Plays on until seat is to move, as the host's window shows it (bounded).
+until_to_move() {   # seat
+    for i in $(seq 1 20); do
+        s=$(to_move "$hostwin")
+        [ "$s" = "$1" ] && return 0
+        [ "$s" = "$hostseat" ] && host_move "$s"
+        [ "$s" = "$guestseat" ] && guest_move "$s"
+        sleep 0.3
+    done
+    [ "$(to_move "$hostwin")" = "$1" ]
+}
 play() {   # number of moves
     goal=$(( moves + $1 ))
     turns=0
@@ -319,7 +325,7 @@ for i in $(seq 1 60); do
 done
 shot guest-dropped
 [ $waiting = 1 ] || fail "the host's panel does not show seat $guestseat waiting"
-start_game guest "${ns}g" "$link"
+start_game guest "$guestns" "$link"
 guestpid=$!
 guestwin=$(main_window $guestpid) || fail "no guest window after the restart"
 xdotool windowmove "$guestwin" 850 20
@@ -334,11 +340,7 @@ shot resumed
 
 # --- more moves, then the host's seat gives up by its bar: the guest wins ---
 play 6
-for i in $(seq 1 20); do
-    [ "$(to_move "$hostwin")" = "$hostseat" ] && break
-    [ "$(to_move "$hostwin")" = "$guestseat" ] && guest_move "$guestseat"
-    sleep 0.3
-done
+until_to_move "$hostseat" || fail "the host's seat never came to move"
 click "$hostwin" $(( 286 + 29 * (hostseat - 1) + 16 )) $(( 5 * 40 - 12 ))
 # The winner's machine asks its person for a name, then shows its table.
 winners=$(dialog_of $guestpid "$guestwin") || fail "the guest's winner was not asked for a name"
@@ -368,12 +370,7 @@ apart
 same_board "$hostwin" "$guestwin" 2 || { shot second-start; fail "the guest did not get the host's second game"; }
 shot second-game
 play 2
-for i in $(seq 1 20); do
-    [ "$(to_move "$hostwin")" = "$guestseat" ] && break
-    [ "$(to_move "$hostwin")" = "$hostseat" ] && host_move "$hostseat"
-    sleep 0.3
-done
-[ "$(to_move "$hostwin")" = "$guestseat" ] || fail "the guest's seat never came to move in the second game"
+until_to_move "$guestseat" || fail "the guest's seat never came to move in the second game"
 # A click counts for the turn its window showed: the guest's bar lit there.
 for i in $(seq 1 20); do
     [ "$(to_move "$guestwin")" = "$guestseat" ] && break
