@@ -12,8 +12,8 @@ build=$1
 # refuses above a game folder.
 work=$(mktemp -d "$build/launcher-check.XXXXXX")
 chmod 755 "$work"
-player=
-trap 'rm -rf "$work"; [ -z "$player" ] || userdel "$player" 2>/dev/null' EXIT
+player= safe=
+trap 'rm -rf "$work" ${safe:+"$safe"}; [ -z "$player" ] || userdel "$player" 2>/dev/null' EXIT
 failed=0
 fail() { echo "launcher ($case): $*" >&2; failed=1; }
 
@@ -258,10 +258,16 @@ else
     expect_refused "the folder $work/$case/shared is not safe, other users may write in it" "$before"
 
     # The player's own sticky folder: others cannot move what is not theirs.
+    # Outside the home every folder up to the root is looked at, so it stands
+    # in a folder of root's that nobody else may write: the build folder may
+    # lie under /tmp, which the launcher rightly refuses.
     case=own-sticky-data-home; fresh_home
-    as_player mkdir -m 1777 "$work/$case/mine"
-    launch XDG_DATA_HOME="$work/$case/mine"
-    expect_started "$work/$case/mine/Zeltrimo/Quorvane" "$home/.config"
+    safe=$(mktemp -d /run/quorvane-launcher-check.XXXXXX)
+    chmod 755 "$safe"
+    mkdir -m 1777 "$safe/mine"
+    chown "$player" "$safe/mine"
+    launch XDG_DATA_HOME="$safe/mine"
+    expect_started "$safe/mine/Zeltrimo/Quorvane" "$home/.config"
 
     case=shared-config-folder; fresh_home
     as_player mkdir -p "$home/.config"
