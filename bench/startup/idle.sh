@@ -18,7 +18,8 @@ trap 'kill $pid $server 2>/dev/null || true' EXIT
 start_pulse_server "$work/pulse" "$work/pulse.log" || { echo "idle: the sound server did not start" >&2; exit 1; }
 server=$pulse_pid
 
-# Context switches of every thread of process $1 over $2 seconds.
+# Context switches of every thread of process $1 over $2 seconds, with the
+# threads that woke by name when there were any ("3 (QXcbEventQueue 3)").
 switches() {
     python3 - "$1" "$2" <<'PY'
 import os, sys, time
@@ -27,15 +28,21 @@ def counts():
     seen = {}
     for task in os.listdir(f"/proc/{pid}/task"):
         try:
-            with open(f"/proc/{pid}/task/{task}/status") as status:
-                seen[task] = sum(int(line.split()[1]) for line in status
-                                 if line.startswith(("voluntary_ctxt_switches", "nonvoluntary_ctxt_switches")))
+            with open(f"/proc/{pid}/task/{task}/comm") as comm, open(f"/proc/{pid}/task/{task}/status") as status:
+                seen[task] = (comm.read().strip(),
+                              sum(int(line.split()[1]) for line in status
+                                  if line.startswith(("voluntary_ctxt_switches", "nonvoluntary_ctxt_switches"))))
         except OSError:
             pass
     return seen
 before = counts()
 time.sleep(seconds)
-print(sum(n - before.get(task, 0) for task, n in counts().items()))
+woke = {}
+for task, (name, n) in counts().items():
+    if n - before.get(task, (name, 0))[1] > 0:
+        woke[name] = woke.get(name, 0) + n - before.get(task, (name, 0))[1]
+total = sum(woke.values())
+print(total if not woke else f"{total} ({', '.join(f'{name} {n}' for name, n in sorted(woke.items()))})")
 PY
 }
 
