@@ -8,7 +8,10 @@
 #include <QMenuBar>
 #include <QPixmap>
 
+#include <string>
+
 #include "platform/application.h"
+#include "platform/first_frame.h"
 #include "platform/host_widget.h"
 #include "platform/layer_start.h"
 #include "platform/menu.h"
@@ -17,6 +20,27 @@
 #include "platform/resources.h"
 #include "platform/system_metrics.h"
 #include "platform/window_impl.h"
+
+namespace {
+
+// The program's icon, which every window without one of its own shows: the
+// frame, its dialogs and message boxes.
+void ShowIcon(const char* iconName)
+{
+    const TResource res = FindResource(iconName);
+    const QImage image = DecodePicture(res.Data, res.Size);
+    if (image.isNull())
+        return;
+    QIcon icon(QPixmap::fromImage(image));
+    // The 2x picture too, for the window manager and the task bar to pick from.
+    const TResource twin = FindTwiceResource(iconName);
+    const QImage twice = twin ? DecodePicture(twin.Data, twin.Size) : QImage();
+    if (!twice.isNull())
+        icon.addPixmap(QPixmap::fromImage(twice));
+    QApplication::setWindowIcon(icon);
+}
+
+}  // namespace
 
 TDecoratedFrame::TDecoratedFrame(TWindow* parent, const char* title, TWindow* clientWindow, bool trackMenuSelection,
                                  TModule* module)
@@ -90,24 +114,9 @@ void TDecoratedFrame::SetupWindow()
 bool TDecoratedFrame::SetIcon(TModule* module, const char* iconName)
 {
     (void)module;
-    if (!EnsureLayerStarted())
+    if (!EnsureLayerStarted() || !iconName || !FindResource(iconName))
         return false;
-    const TResource res = FindResource(iconName);
-    if (!res)
-        return false;
-    const QImage image = DecodePicture(res.Data, res.Size);
-    if (image.isNull())
-        return false;
-    QIcon icon(QPixmap::fromImage(image));
-    // The 2x picture too, for the window manager and the task bar to pick from.
-    const TResource twin = FindTwiceResource(iconName);
-    const QImage twice = twin ? DecodePicture(twin.Data, twin.Size) : QImage();
-    if (!twice.isNull())
-        icon.addPixmap(QPixmap::fromImage(twice));
-    if (QWidget* w = GetWidget())
-        w->setWindowIcon(icon);
-    // Also the application's, so that the window manager shows it before the frame exists.
-    QApplication::setWindowIcon(icon);
+    CallAfterAnyFirstFrame([name = std::string(iconName)] { ShowIcon(name.c_str()); });
     return true;
 }
 

@@ -20,7 +20,11 @@ public:
     ~TDecoratedFrame() override;  // deletes the client window
 
     TWindow* GetClientWindow() const;
-    // The window's icon, from the named icon resource.
+    // The window's icon, from the named icon resource, which the program's
+    // other windows show too; false when there is none. It is decoded and
+    // handed to the window system once the program's first window is on
+    // screen: that costs nearly a tenth of the start-up, and a window manager
+    // takes an icon as well a moment later.
     bool SetIcon(TModule* module, const char* iconName);
     // Shows menu as the menu bar (null removes it). The frame keeps a
     // pointer: the menu stays the caller's, and deleting it removes the bar.

@@ -2,10 +2,13 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QIcon>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPixmap>
 #include <QScreen>
+#include <QSize>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 
@@ -301,6 +304,30 @@ TEST(Application, RunEndsWhenTheMainWindowIsDestroyed)
     ASSERT_NE(app.GetMainWindow(), nullptr);
     EXPECT_FALSE(app.GetMainWindow()->IsWindow());
     EXPECT_FALSE(app.Zone->IsWindow());
+}
+
+TEST(FrameIcon, TheIconIsDecodedOnceTheFirstWindowIsOnScreenAndEveryWindowShowsIt)
+{
+    QApplication::setWindowIcon(QIcon());
+    auto frame = std::make_unique<TDecoratedFrame>(nullptr, "Quorvane", new TWindow(nullptr, nullptr));
+    EXPECT_FALSE(frame->SetIcon(nullptr, "IDBMP_NO_SUCH_PICTURE"));
+    ASSERT_TRUE(frame->SetIcon(nullptr, "IDBMP_TWIN"));
+    frame->MoveWindow(20, 20, 200, 150);
+    ASSERT_TRUE(frame->Create());
+    testsupport::PumpEvents();
+    // Nothing is decoded while no window of the program is on screen.
+    EXPECT_TRUE(QApplication::windowIcon().isNull());
+
+    frame->Show(SW_SHOW);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(frame->GetWidget()));
+    testsupport::PumpEvents();
+    // The picture and its 2x twin, for the window manager to choose from.
+    const QList<QSize> sizes{QSize(2, 1), QSize(4, 2)};
+    EXPECT_EQ(QApplication::windowIcon().availableSizes(), sizes);
+    EXPECT_EQ(frame->GetWidget()->windowIcon().availableSizes(), sizes);
+    // A window made afterwards shows it too.
+    QWidget later;
+    EXPECT_EQ(later.windowIcon().availableSizes(), sizes);
 }
 
 }  // namespace
