@@ -2,6 +2,10 @@
 
 #include <QImage>
 
+#include <map>
+#include <mutex>
+#include <string>
+
 #include "platform/dc.h"
 #include "platform/picture_decode.h"
 #include "platform/pixel_ratio.h"
@@ -52,7 +56,7 @@ QImage Black(int width, int height, int ratio)
 // The named picture at ratio 2 when there is one of exactly twice the size (a
 // 2x picture that does not fit the 1x one would put every region elsewhere),
 // else at ratio 1.
-QImage LoadResource(const char* name)
+QImage DecodeResource(const char* name)
 {
     const TResource res = FindResource(name);
     QImage image = res ? Decode(res.Data, res.Size) : QImage();
@@ -64,6 +68,26 @@ QImage LoadResource(const char* name)
         return image;
     twice.setDevicePixelRatio(2);
     return twice;
+}
+
+// Bitmaps of one picture share its decoded pixels until one of them is drawn
+// into (the image is copied then): the panel and its Start button each load
+// the panel's sheet, which decoded twice cost a hundredth of the start-up.
+// A picture is kept only while a bitmap holds it.
+QImage LoadResource(const char* name)
+{
+    static std::mutex lock;
+    static std::map<std::string, QImage, std::less<>> decoded;
+    std::lock_guard guard(lock);
+    std::erase_if(decoded, [](const auto& entry) { return entry.second.isDetached(); });
+    // A picture at one ratio is not the picture at the other.
+    const std::string key = std::string(name) + (ScreenPixelRatio() == 2 ? "@2x" : "");
+    if (auto known = decoded.find(key); known != decoded.end())
+        return known->second;
+    QImage image = DecodeResource(name);
+    if (!image.isNull())
+        decoded.emplace(key, image);
+    return image;
 }
 
 }  // namespace

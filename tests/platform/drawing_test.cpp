@@ -234,6 +234,27 @@ TEST(Bitmap, MissingOrBrokenPicturesAreInvalidNotFatal)
     EXPECT_FALSE(dc.IsValid());
 }
 
+TEST(Bitmap, BitmapsOfOnePictureShareItsPixelsUntilOneIsDrawnInto)
+{
+    TBitmap first(nullptr, "IDBMP_ALONE");
+    TBitmap second(nullptr, "IDBMP_ALONE");
+    ASSERT_TRUE(first.IsValid());
+    EXPECT_EQ(first.Image().constBits(), second.Image().constBits());  // decoded once
+
+    const COLORREF before = second.GetPixel(0, 0);
+    ASSERT_NE(before, RGB(0, 0, 0));
+    TBitmap black(1, 1);
+    TMemoryDC source, target;
+    source.SelectObject(black);
+    target.SelectObject(first);
+    ASSERT_TRUE(target.BitBlt(0, 0, 1, 1, source, 0, 0, SRCCOPY));
+    EXPECT_EQ(first.GetPixel(0, 0), RGB(0, 0, 0));
+    EXPECT_EQ(second.GetPixel(0, 0), before);
+    // A bitmap made afterwards has the picture as it was made, not as drawn.
+    TBitmap third(nullptr, "IDBMP_ALONE");
+    EXPECT_EQ(third.GetPixel(0, 0), before);
+}
+
 // A window whose Paint copies from a back buffer, as the game's windows do.
 class TBufferedWindow : public TWindow {
 public:
