@@ -90,6 +90,7 @@ sleep 0.5
 import -window root "$out/join-dialog.png"
 xdotool key Return
 wait_for 100 "! dialog > /dev/null" || fail "the guest could not join"
+wait_for 50 "grep -q 'guest joined seats=' '$work/host.err'" || fail "the host did not see the guest join"
 seat=$(sed -n 's/.*guest joined seats=\(....\).*/\1/p' "$work/host.err" | head -n 1)
 case $seat in 1000) seat=1 ;; 0100) seat=2 ;; *) fail "the guest was given seats '$seat'" ;; esac
 
