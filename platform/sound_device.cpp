@@ -74,13 +74,16 @@ void TSoundDevice::Feed(void* self, std::uint8_t* stream, int length)
 {
     auto* device = static_cast<TSoundDevice*>(self);
     std::lock_guard guard(device->Lock);
-    std::size_t want = static_cast<std::size_t>(length), copied = 0;
+    const std::size_t want = static_cast<std::size_t>(length);
+    const std::size_t lead = std::min(want, device->Lead);
+    device->Lead -= lead;
+    std::size_t copied = 0;
     // A stream being closed gets silence: a sound asked for meanwhile starts
     // whole on the next one.
     if (device->Active && device->State != TState::Closing) {
-        copied = std::min(want, device->Samples.size() - device->Position);
+        copied = std::min(want - lead, device->Samples.size() - device->Position);
         if (copied > 0)
-            std::memcpy(stream, device->Samples.data() + device->Position, copied);
+            std::memcpy(stream + lead, device->Samples.data() + device->Position, copied);
         device->Position += copied;
         if (device->Position == device->Samples.size()) {
             device->Active = false;
@@ -88,7 +91,8 @@ void TSoundDevice::Feed(void* self, std::uint8_t* stream, int length)
             device->Changed.notify_all();
         }
     }
-    std::memset(stream + copied, Silence, want - copied);
+    std::memset(stream, Silence, lead);
+    std::memset(stream + lead + copied, Silence, want - lead - copied);
 }
 
 void TSoundDevice::StartKeeper()
@@ -188,6 +192,10 @@ bool TSoundDevice::OpenStream()
     Id = Sdl->OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
     if (Id == 0)
         return false;
+    {
+        std::lock_guard guard(Lock);
+        Lead = StartSilence;
+    }
     Sdl->PauseAudioDevice(Id, 0);
     return true;
 }

@@ -35,6 +35,10 @@ public:
     static constexpr std::chrono::milliseconds OpenBound{50};
     // The silence after which the stream is released.
     static constexpr std::chrono::milliseconds IdleRelease{3000};
+    // Samples of silence a stream starts with: a sound server drops the first
+    // few milliseconds a new stream plays (about 5 ms on PulseAudio), which
+    // would otherwise be the head of the sound that opened it.
+    static constexpr std::size_t StartSilence = 256;
 
     // A device on the named SDL library; nullptr for SDL2's runtime library,
     // as the package depends on it (tests name a missing one).
@@ -83,6 +87,7 @@ private:
     std::condition_variable Changed;  // a sound ended, a state changed, or the keeper has work
     std::vector<std::uint8_t> Samples;
     std::size_t Position = 0;
+    std::size_t Lead = 0;      // silence still to play before anything else
     bool Active = false;
     std::uint64_t Serial = 0;  // counts the sounds started, so a waiter knows its own
     Clock::time_point Quiet;   // when the last sound ended or was stopped

@@ -42,8 +42,8 @@ constexpr double SameSoundSeconds = 0.1;
 
 // Through our own server and its null sink the samples arrive as the game
 // wrote them (8-bit to 16-bit is a shift, no resampling, full volume), so a
-// played wave scores 1.000, and 0.98 for the first sound after the device
-// opened, whose very start the stream may shave. The halves of the heads of
+// played wave scores 1.000, the first sound after the device opened too (a
+// new stream starts with silence, which is what the server shaves). The halves of the heads of
 // different waves of ours score at most 0.87 against each other (the owner-set
 // bells in the winner's arpeggio; measured at every run and held below 0.9),
 // and a sound cut short by the next one falls below. 0.95 lies between.

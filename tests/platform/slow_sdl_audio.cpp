@@ -3,7 +3,7 @@
 // made as slow as a sound server that takes its time to answer. Its audio
 // thread takes a buffer every 5 ms and counts the bytes that were not
 // silence, so a test can tell whether a sound reached the device whole.
-// The last three calls are the test's controls.
+// The last four calls are the test's controls.
 
 #include <SDL.h>
 
@@ -17,6 +17,8 @@ namespace {
 std::atomic<int> OpenDelayMs{0};
 std::atomic<unsigned long> SoundBytes{0};
 std::atomic<int> Opens{0};
+// Bytes of silence the stream played since it opened before its first sound.
+std::atomic<long> SilenceBeforeSound{-1};
 
 SDL_AudioCallback Callback = nullptr;
 void* UserData = nullptr;
@@ -27,14 +29,20 @@ std::thread Audio;
 void Feed()
 {
     Uint8 buffer[512];
+    long played = 0;
+    SilenceBeforeSound = -1;
     while (Running) {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
         if (Paused)
             continue;
         Callback(UserData, buffer, sizeof buffer);
         unsigned long sound = 0;
-        for (Uint8 sample : buffer)
+        for (Uint8 sample : buffer) {
+            if (sample != 0x80 && SilenceBeforeSound < 0)
+                SilenceBeforeSound = played;
             sound += sample != 0x80;
+            ++played;
+        }
         SoundBytes += sound;
     }
 }
@@ -85,5 +93,7 @@ void SlowSdlSetOpenDelay(int ms) { OpenDelayMs = ms; }
 unsigned long SlowSdlSoundBytes() { return SoundBytes; }
 
 int SlowSdlOpens() { return Opens; }
+
+long SlowSdlSilenceBeforeSound() { return SilenceBeforeSound; }
 
 }  // extern "C"

@@ -450,7 +450,8 @@ TEST(SlowSoundDeviceTest, ASoundWaitsForAReopeningDeviceNoLongerThanTheBoundAndI
     auto setOpenDelay = reinterpret_cast<void (*)(int)>(dlsym(slow, "SlowSdlSetOpenDelay"));
     auto soundBytes = reinterpret_cast<unsigned long (*)()>(dlsym(slow, "SlowSdlSoundBytes"));
     auto opens = reinterpret_cast<int (*)()>(dlsym(slow, "SlowSdlOpens"));
-    ASSERT_TRUE(setOpenDelay && soundBytes && opens);
+    auto silenceBeforeSound = reinterpret_cast<long (*)()>(dlsym(slow, "SlowSdlSilenceBeforeSound"));
+    ASSERT_TRUE(setOpenDelay && soundBytes && opens && silenceBeforeSound);
 
     TSoundDevice device(SLOW_SDL_AUDIO);
     device.SetIdleRelease(milliseconds(0));
@@ -477,6 +478,8 @@ TEST(SlowSoundDeviceTest, ASoundWaitsForAReopeningDeviceNoLongerThanTheBoundAndI
         EXPECT_TRUE(Within(milliseconds(4000), [&] { return soundBytes() - before == wave.Bytes; }))
             << flags << ": " << soundBytes() - before << " of " << wave.Bytes << " bytes";
         EXPECT_EQ(opens(), opened + 1) << flags;
+        // What the server drops of a stream's start is silence, not the sound's head.
+        EXPECT_GE(silenceBeforeSound(), static_cast<long>(TSoundDevice::StartSilence)) << flags;
         ASSERT_TRUE(Within(milliseconds(3000), [&] { return !device.IsOpen(); })) << flags;
     }
     dlclose(slow);
