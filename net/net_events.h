@@ -38,4 +38,5 @@ constexpr int SilenceMillis = 8000;    // nothing heard for this long: the peer 
 constexpr int HelloMillis = 4000;      // an authenticated guest has this long to say hello
 constexpr int GraceMillis = 60000;     // a dropped guest's seats wait this long
 constexpr int RetryMillis = 2000;      // a guest tries to reconnect this often
+constexpr int FirstContactTries = 3;   // a guest closed before its first welcome tries this often in all
 }  // namespace NetTiming

@@ -473,6 +473,13 @@ void TNetGuest::Broken()
     if (Stopped)
         return;
     if (!Welcomed) {
+        // Secured, then closed before the host's welcome: the host is there
+        // but its bound for a stranger's handshake or hello ran out, as on a
+        // slow or lossy link; another try usually gets through.
+        if (++FirstTries < NetTiming::FirstContactTries) {
+            NextTry = TClock::now() + std::chrono::milliseconds(NetTiming::RetryMillis);
+            return;
+        }
         Stop(NetUnreachable, 0);
         return;
     }
@@ -499,6 +506,14 @@ void TNetGuest::EvTimer(WPARAM id)
     }
     if (id != TickTimer || Stopped)
         return;
+    if (!Welcomed) {
+        if (FirstTries > 0 && Connection == 0 && TClock::now() >= NextTry) {
+            Connect();
+            if (Connection == 0)
+                Stop(NetUnreachable, 0);
+        }
+        return;
+    }
     if (Retrying) {
         if (Over(BrokenAt, GraceMillis)) {
             Stop(NetHostGone, 0);

@@ -122,6 +122,7 @@ private:
     uint32_t HostEvents = 0;    // what the host had when it welcomed us
     TClock::time_point LastHeard, LastSent, BrokenAt, NextTry;
     bool Retrying = false;
+    int FirstTries = 0;         // connections closed before the host first welcomed us
     int GraceMillis;
 
     uint64_t Token = 0;

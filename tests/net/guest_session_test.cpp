@@ -233,7 +233,10 @@ constexpr UINT UM_TESTSOCKET = WM_USER + 61;
 // gives it.
 class TScriptedHost : public TWindow {
 public:
-    explicit TScriptedHost(std::string afterWelcome) : TWindow(nullptr), AfterWelcome(std::move(afterWelcome))
+    // closeFirst: how many secured connections it drops before any hello,
+    // as a host whose bound for a stranger ran out on a slow link.
+    explicit TScriptedHost(std::string afterWelcome, int closeFirst = 0)
+        : TWindow(nullptr), AfterWelcome(std::move(afterWelcome)), CloseFirst(closeFirst)
     {
         Responds(Responses);
         Create();
@@ -245,8 +248,10 @@ public:
 
     void EvSocket(int connection, TSocketEvent event)
     {
-        if (event == SocketSecured)
-            ++Connections;
+        if (event == SocketSecured && ++Connections <= CloseFirst) {
+            Sockets->Close(connection);
+            return;
+        }
         if (event != SocketData)
             return;
         Sockets->Receive(connection);
@@ -269,6 +274,7 @@ public:
     std::unique_ptr<TSocketService> Sockets;
     TSocketKey Key{};
     std::string AfterWelcome;
+    int CloseFirst;
     int Connections = 0;
 };
 
@@ -299,6 +305,29 @@ TEST(GuestFaults, AHostsFrameAtFaultEndsTheGuestsPartOnceInsteadOfReconnectingFo
         EXPECT_EQ(host.Connections, 1) << c.Name;
         EXPECT_NE(watcher.Seen.find(" " + std::to_string(NetDigestMismatch) + ":"), std::string::npos)
             << c.Name << ":" << watcher.Seen;
+    }
+}
+
+// A host that drops a guest in its hello gets tried again, a bounded number
+// of times; only then does the guest say that no host answers.
+TEST(GuestFaults, AGuestDroppedBeforeItsFirstWelcomeTriesAgainABoundedNumberOfTimes)
+{
+    struct Case { int Dropped; bool Joins; int Connections; };
+    for (const Case& c : {Case{1, true, 2}, Case{99, false, NetTiming::FirstContactTries}}) {
+        TGameHarness game;
+        TScriptedHost host("", c.Dropped);
+        TGuestWatcher watcher;
+        TNetGuest guest(game.Zone, game.Dispatcher, &watcher);
+        ASSERT_TRUE(guest.Join(host.Link(), 1));
+        const std::string unreachable = " " + std::to_string(NetUnreachable) + ":";
+        const auto until = std::chrono::steady_clock::now() +
+                           std::chrono::milliseconds(NetTiming::FirstContactTries * NetTiming::RetryMillis + 3000);
+        while (std::chrono::steady_clock::now() < until && !guest.Joined() &&
+               watcher.Seen.find(unreachable) == std::string::npos)
+            game.PumpOnce();
+        EXPECT_EQ(guest.Joined(), c.Joins) << c.Dropped << ":" << watcher.Seen;
+        EXPECT_EQ(host.Connections, c.Connections) << c.Dropped;
+        EXPECT_EQ(watcher.Seen.find(unreachable) != std::string::npos, !c.Joins) << watcher.Seen;
     }
 }
 
