@@ -17,6 +17,7 @@
 #include <QPolygonF>
 #include <QScreen>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QStyle>
 #include <QToolButton>
 #include <QUrl>
@@ -197,6 +198,13 @@ THelpViewer::TView& THelpViewer::View()
     QObject::connect(view.BackButton, &QToolButton::clicked, frame, [self] { self->Back(); });
     QObject::connect(view.ForwardButton, &QToolButton::clicked, frame, [self] { self->Forward(); });
     QObject::connect(view.ContentsButton, &QToolButton::clicked, frame, [self] { self->Contents(); });
+    // Escape and Ctrl+W close the window as its frame's button does: without
+    // a window manager they are the only way. Ctrl+W is named, not taken
+    // from the platform's bindings, which give it only under some desktops.
+    for (const QKeySequence& keys : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
+        auto* shortcut = new QShortcut(keys, frame);
+        QObject::connect(shortcut, &QShortcut::activated, frame, [self] { self->Close(); });
+    }
     QObject::connect(view.Page, &QTextBrowser::anchorClicked, frame,
                      [self](const QUrl& url) { self->FollowLink(url.toString().toStdString()); });
     QObject::connect(view.Page, &QTextBrowser::sourceChanged, frame, [&view] {

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QTest>
+#include <QTextBrowser>
+
 #include <sys/stat.h>
 
 #include <filesystem>
@@ -226,6 +230,38 @@ TEST_F(HelpViewerTest, QuitClosesTheViewerAndUnknownCommandsAreRefused)
     EXPECT_EQ(WinHelp(nullptr, "Help\\Quorvane help.hlp", 0x0105, 0), 0);
     EXPECT_EQ(WinHelp(nullptr, nullptr, HELP_CONTENTS, 0), 0);
     EXPECT_FALSE(THelpViewer::Instance().IsShown());
+}
+
+// The page of the viewer's window, where its keys go.
+QWidget* ShownPage()
+{
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible())
+            if (auto* page = window->findChild<QTextBrowser*>()) {
+                // As when the player has it in front: the window manager activates it.
+                if (!QTest::qWaitForWindowActive(window, 2000))
+                    return nullptr;
+                return page;
+            }
+    return nullptr;
+}
+
+TEST_F(HelpViewerTest, EscapeAndTheCloseKeyCloseTheViewer)
+{
+    struct Case { const char* Name; int Key; Qt::KeyboardModifiers Modifiers; };
+    for (const Case& c : {Case{"Escape", Qt::Key_Escape, Qt::NoModifier}, Case{"Ctrl+W", Qt::Key_W, Qt::ControlModifier}}) {
+        WinHelp(nullptr, "Help\\Quorvane help.hlp", HELP_CONTENTS, 0);
+        QWidget* page = ShownPage();
+        ASSERT_NE(page, nullptr) << c.Name;
+        QTest::keyClick(page, Qt::Key(c.Key), c.Modifiers);
+        EXPECT_FALSE(THelpViewer::Instance().IsShown()) << c.Name;
+    }
+    // Other keys leave it open: the page scrolls with them.
+    WinHelp(nullptr, "Help\\Quorvane help.hlp", HELP_CONTENTS, 0);
+    ASSERT_NE(ShownPage(), nullptr);
+    QTest::keyClick(ShownPage(), Qt::Key_PageDown);
+    EXPECT_TRUE(THelpViewer::Instance().IsShown());
+    EXPECT_GT(THelpViewer::Instance().ScrollOffset(), 0);
 }
 
 }  // namespace
