@@ -61,11 +61,14 @@ quit "$win"
 events=$(dirname "$log")/root-events.log
 xev -root -event property > "$events" 2>&1 &
 watcher=$!
-tries=20
+# At most 15 s: a machine busy with the rest of the suite can be slow to
+# start the watcher.
+tries=60
 until xprop -root -f _QUORVANE_CHECK 8s -set _QUORVANE_CHECK listening && sleep 0.25 &&
     grep -q _QUORVANE_CHECK "$events"; do
     tries=$(( tries - 1 ))
-    [ "$tries" -gt 0 ] || fail "the root window watcher does not listen"
+    kill -0 "$watcher" 2>/dev/null || fail "the root window watcher ended: $(head -c 300 "$events")"
+    [ "$tries" -gt 0 ] || fail "the root window watcher does not listen: $(head -c 300 "$events")"
 done
 start DESKTOP_STARTUP_ID=quorvane-check_TIME0
 win=$(main_window 20)
