@@ -1,19 +1,10 @@
 #include "net/invitation.h"
 
+#include "platform/hex_digit.h"
+
 namespace {
 
 constexpr std::string_view Scheme = "quorvane://";
-
-int HexValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
@@ -51,7 +42,7 @@ bool IsIPv6(std::string_view host)
     for (char c : host) {
         if (c == ':')
             ++colons;
-        else if (HexValue(c) < 0 && c != '.')
+        else if (HexDigitValue(c) < 0 && c != '.')
             return false;
     }
     return colons >= 2;
@@ -101,7 +92,7 @@ bool ParseInvitation(std::string_view link, TInvitation& invitation)
     if (link.size() != 2 * TInvitation::SecretSize)
         return false;
     for (std::size_t i = 0; i < TInvitation::SecretSize; ++i) {
-        const int high = HexValue(link[2 * i]), low = HexValue(link[2 * i + 1]);
+        const int high = HexDigitValue(link[2 * i]), low = HexDigitValue(link[2 * i + 1]);
         if (high < 0 || low < 0)
             return false;
         parsed.Secret[i] = static_cast<uint8_t>(high << 4 | low);

@@ -2,23 +2,14 @@
 
 #include <cstdint>
 
+#include "platform/hex_digit.h"
+
 namespace {
 
 // The type number written as plain "hex:".
 constexpr DWORD BinaryType = 3;
 
 constexpr char Digits[] = "0123456789abcdef";
-
-int HexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
 
 void SkipBlanks(std::string_view& s)
 {
@@ -44,8 +35,8 @@ bool ParseQuotedName(std::string_view& s, std::string& name)
         s.remove_prefix(1);
         if (e == '\\' || e == '"') {
             name += e;
-        } else if (e == 'x' && s.size() >= 2 && HexDigit(s[0]) >= 0 && HexDigit(s[1]) >= 0) {
-            name += static_cast<char>(HexDigit(s[0]) * 16 + HexDigit(s[1]));
+        } else if (e == 'x' && s.size() >= 2 && HexDigitValue(s[0]) >= 0 && HexDigitValue(s[1]) >= 0) {
+            name += static_cast<char>(HexDigitValue(s[0]) * 16 + HexDigitValue(s[1]));
             s.remove_prefix(2);
         } else {
             return false;
@@ -92,9 +83,9 @@ bool ParseBytes(std::string_view s, std::vector<BYTE>& data)
         return true;
     while (true) {
         SkipBlanks(s);
-        if (s.size() < 2 || HexDigit(s[0]) < 0 || HexDigit(s[1]) < 0)
+        if (s.size() < 2 || HexDigitValue(s[0]) < 0 || HexDigitValue(s[1]) < 0)
             return false;
-        data.push_back(static_cast<BYTE>(HexDigit(s[0]) * 16 + HexDigit(s[1])));
+        data.push_back(static_cast<BYTE>(HexDigitValue(s[0]) * 16 + HexDigitValue(s[1])));
         s.remove_prefix(2);
         SkipBlanks(s);
         if (s.empty())
